@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through CTest.
+# BREVAN_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+build=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${BREVAN_SANITIZE:-0}" = 1 ]; then build=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug -DBREVAN_SANITIZE=ON); fi
+cmake -S . -B "$build" -G Ninja "${opts[@]}"
+cmake --build "$build" -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,3 @@
+#include "sound/form_music.h"
+
+Form_music_t::Form_music_t() : Form("Form_music") {}

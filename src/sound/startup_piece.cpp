@@ -1,0 +1,3 @@
+#include "sound/startup_piece.h"
+
+void Module_calcul_musiques_musique_au_hasard() {}

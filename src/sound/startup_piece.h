@@ -1,0 +1,4 @@
+#pragma once
+
+// Plays one piece drawn at random among the start-up pieces.
+void Module_calcul_musiques_musique_au_hasard();

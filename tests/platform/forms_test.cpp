@@ -1,0 +1,287 @@
+// The windows-and-controls layer, driven as a user and as the program's code drive it.
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include "platform/forms/controls.h"
+#include "testing.h"
+
+using namespace testing_support;
+
+namespace {
+
+int g_loads = 0, g_unloads = 0;
+std::vector<std::string> g_log;
+
+// An example window written the way the program's windows are: controls with their design
+// values, actions named after their control, state in labels outside the visible part.
+class Form_exemple_t : public Form {
+public:
+    Form_exemple_t() : Form("Form_exemple") {
+        Move(0, 0, 11190, 7500);
+        Command_retour.Click = [this] { Command_retour_Click(); };
+        Command_cache.Click = [this] { Command_cache_Click(); };
+        Option_son.Click = [this](int Index) { Option_son_Click(Index); };
+        Check_musique.Click = [this] { g_log.push_back("Check_musique_Click"); };
+        Label_titre.MouseDown = [this](int, int, double, double) { Label_titre.setBorderStyle(1); };
+        Label_titre.MouseUp = [this](int, int, double, double) { Label_titre.setBorderStyle(0); };
+        Label_titre.Click = [] { g_log.push_back("Label_titre_Click"); };
+        Text_nom.KeyDown = [this](int KeyCode, int) { Text_nom_KeyDown(KeyCode); };
+        Timer1.OnTimer = [] { g_log.push_back("Timer1_Timer"); };
+        MouseMove = [](int, int, double, double) { g_log.push_back("Form_MouseMove"); };
+        Option_son.add(0, &Picture_son, Design{.r = {0, 45, 135, 195}});
+        Option_son.add(1, &Picture_son, Design{.r = {0, 285, 135, 195}});
+    }
+    void Form_Load() override {
+        ++g_loads;
+        Centre();
+        Label_etat.setCaption("chargé");
+    }
+    void Form_Unload() override { ++g_unloads; }
+
+    void Command_retour_Click();
+    void Command_cache_Click() { g_log.push_back("Command_cache_Click"); }
+    void Option_son_Click(int Index) {
+        g_log.push_back("Option_son_Click " + std::to_string(Index));
+        Label_son.setCaption(Option_son[0].Value() ? "oui" : "non");
+    }
+    void Text_nom_KeyDown(int KeyCode) {
+        if (KeyCode == vbKeyReturn) {
+            Label_titre.setCaption(Text_nom.Text());
+            Text_nom.setVisible(false);
+        }
+    }
+
+    Label Label_titre{this, {.r = {840, 240, 4095, 375}, .caption = "Exemple", .font = TNR(12), .fore = RGB(128, 0, 0), .align = Align::Center, .hand = true}};
+    Image Command_retour{this, {.r = {0, 0, 420, 7545}, .tooltip = "Retour au sommaire", .hand = true}};
+    CommandButton Command_cache{this, {.r = {12120, 960, 1215, 375}, .caption = "caché", .enabled = false}};
+    CheckBox Check_musique{this, {.r = {6360, 2955, 255, 195}}};
+    PictureBox Picture_son{this, {.r = {840, 960, 735, 495}}};
+    ControlArray<OptionButton> Option_son;
+    TextBox Text_nom{this, {.r = {6600, 5310, 3735, 285}, .caption = "Nom du joueur", .visible = false, .maxLength = 30}};
+    Label Label_etat{this, {.r = {11640, 0, 735, 375}}};
+    Label Label_son{this, {.r = {11640, 480, 735, 375}}};
+    Timer Timer1{this};
+};
+inline FormRef<Form_exemple_t> Form_exemple;
+
+void Form_exemple_t::Command_retour_Click() {
+    g_log.push_back("retour");
+    Unload(Form_exemple);
+    // The window is unloaded but this handler goes on safely until it returns.
+    Label_titre.setCaption("après");
+    g_log.push_back("retour done");
+}
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_loads = g_unloads = 0;
+        g_log.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Forms, LoadedOnFirstUseOnceAndAfreshAfterUnload) {
+    EXPECT_FALSE(Form_exemple.IsLoaded());
+    Unload(Form_exemple);  // not loaded: nothing happens
+    EXPECT_EQ(g_unloads, 0);
+    EXPECT_EQ(Form_exemple->Label_etat.Caption(), "chargé");  // first use runs the load action
+    Form_exemple->Label_titre.setCaption("changé");
+    EXPECT_EQ(g_loads, 1);
+    Unload(Form_exemple);
+    EXPECT_EQ(g_unloads, 1);
+    EXPECT_FALSE(Form_exemple.IsLoaded());
+    EXPECT_EQ(Form_exemple->Label_titre.Caption(), "Exemple");  // design value again
+    EXPECT_EQ(g_loads, 2);
+}
+
+TEST_F(Forms, UnloadFromItsOwnClickHandlerIsSafe) {
+    Form_exemple.Show();
+    UserClick(Form_exemple->Command_retour);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"retour", "retour done"}));
+    EXPECT_FALSE(Form_exemple.IsLoaded());
+    DoEvents();  // the old window is deleted once no handler runs
+    EXPECT_EQ(Form_exemple->Label_titre.Caption(), "Exemple");
+    EXPECT_EQ(g_loads, 2);
+}
+
+TEST_F(Forms, PressingFromCodeRunsDisabledButtons) {
+    EXPECT_FALSE(Form_exemple->Command_cache.Enabled());
+    UserClick(Form_exemple->Command_cache);  // the user cannot press it
+    EXPECT_TRUE(g_log.empty());
+    Form_exemple->Command_cache.setValue(true);  // code can
+    EXPECT_EQ(g_log, std::vector<std::string>{"Command_cache_Click"});
+}
+
+TEST_F(Forms, OptionButtonsOfOneBoxAreExclusiveAndReportTheirIndex) {
+    auto& f = *Form_exemple;
+    EXPECT_FALSE(f.Option_son[0].Value());
+    EXPECT_FALSE(f.Option_son[1].Value());
+    f.Option_son[1].setValue(true);
+    EXPECT_TRUE(f.Option_son[1].Value());
+    EXPECT_EQ(f.Label_son.Caption(), "non");
+    Form_exemple.Show();
+    UserClick(f.Option_son[0]);
+    EXPECT_TRUE(f.Option_son[0].Value());
+    EXPECT_FALSE(f.Option_son[1].Value());
+    EXPECT_EQ(f.Label_son.Caption(), "oui");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Option_son_Click 1", "Option_son_Click 0"}));
+}
+
+TEST_F(Forms, CheckBoxRunsItsActionOnlyWhenTheValueChanges) {
+    auto& f = *Form_exemple;
+    f.Check_musique.setValue(0);
+    EXPECT_TRUE(g_log.empty());
+    f.Check_musique.setValue(1);
+    f.Check_musique.setValue(1);
+    EXPECT_EQ(g_log.size(), 1u);
+    Form_exemple.Show();
+    UserClick(f.Check_musique);
+    EXPECT_EQ(f.Check_musique.Value(), 0);
+    EXPECT_EQ(g_log.size(), 2u);
+}
+
+TEST_F(Forms, DisabledControlsAndWindowsTakeNoInput) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    f.Check_musique.setEnabled(false);
+    UserClick(f.Check_musique);
+    EXPECT_EQ(f.Check_musique.Value(), 0);
+    f.setEnabled(false);
+    UserClick(f.Label_titre);
+    UserClick(f.Option_son[1]);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(f.Option_son[1].Value());
+    f.setEnabled(true);
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, std::vector<std::string>{"Label_titre_Click"});
+}
+
+TEST_F(Forms, PressedLookAndClickOrder) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    UserPress(f.Label_titre);
+    EXPECT_EQ(f.Label_titre.BorderStyle(), 1);
+    UserRelease(f.Label_titre, Qt::LeftButton, QPoint(-50, -50));  // released outside: no click
+    EXPECT_EQ(f.Label_titre.BorderStyle(), 0);
+    EXPECT_TRUE(g_log.empty());
+    UserClick(f.Label_titre, Qt::RightButton);  // a right click is no click
+    EXPECT_TRUE(g_log.empty());
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, std::vector<std::string>{"Label_titre_Click"});
+}
+
+TEST_F(Forms, DesignValuesInTwipsAndFontsInPixels) {
+    auto& f = *Form_exemple;
+    EXPECT_EQ(f.Label_titre.widget()->geometry(), QRect(56, 16, 273, 25));
+    EXPECT_EQ(f.Label_titre.widget()->font().pixelSize(), 16);  // 12 pt
+    EXPECT_EQ(FontPixels(9.75), 13);
+    EXPECT_EQ(FontPixels(14.25), 19);
+    EXPECT_EQ(f.Command_retour.ToolTipText(), "Retour au sommaire");
+    EXPECT_EQ(f.Left(), (Screen::Width() - 11190) / 2);  // centred, fractions kept
+    EXPECT_EQ(f.widget()->size(), QSize(746, 500));
+    // Captions are plain text, whatever the user typed.
+    f.Label_titre.setCaption("<img src=x>");
+    auto* label = static_cast<QLabel*>(f.Label_titre.widget());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), "<img src=x>");
+}
+
+TEST_F(Forms, TextBoxKeysAndMaxLength) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    f.Text_nom.setVisible(true);
+    f.Text_nom.setText("");
+    UserType(f.Text_nom, "Marie");
+    EXPECT_EQ(f.Text_nom.Text(), "Marie");
+    UserKey(f.Text_nom, Qt::Key_Return);
+    EXPECT_EQ(f.Label_titre.Caption(), "Marie");
+    EXPECT_FALSE(f.Text_nom.Visible());
+    f.Text_nom.setText("");
+    UserType(f.Text_nom, QString(40, 'a'));
+    EXPECT_EQ(f.Text_nom.Text().size(), 30);
+}
+
+TEST_F(Forms, MouseMoveOverTheBareWindowOnly) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    UserMove(f.Label_titre);
+    EXPECT_TRUE(g_log.empty());
+    UserMoveOverForm(f, QPoint(300, 300));
+    EXPECT_EQ(g_log, std::vector<std::string>{"Form_MouseMove"});
+}
+
+TEST_F(Forms, TimerIntervalZeroGivesNoTicks) {
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(0);
+    f.Timer1.setEnabled(true);
+    for (int i = 0; i < 5; ++i) DoEvents();
+    EXPECT_TRUE(g_log.empty());
+    f.Timer1.setInterval(1);
+    QElapsedTimer t;
+    t.start();
+    while (g_log.empty() && t.elapsed() < 2000) DoEvents();
+    EXPECT_FALSE(g_log.empty());
+    Unload(Form_exemple);  // an unloaded window's timer stops
+    g_log.clear();
+    for (int i = 0; i < 20; ++i) DoEvents();
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(Forms, ShowHideAndFront) {
+    auto& f = *Form_exemple;
+    EXPECT_FALSE(f.Visible());
+    Form_exemple.Show();
+    EXPECT_TRUE(f.Visible());
+    Form_exemple.Hide();
+    EXPECT_FALSE(f.Visible());
+    EXPECT_TRUE(Form_exemple.IsLoaded());
+}
+
+TEST(Services, MessageBoxSeamRecordsLinesIconAndTitle) {
+    MsgBox("Ligne un" + vbCrLf + "Ligne deux", vbInformation, "Problème...");
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_EQ(MsgBoxes()[0].title, "Problème...");
+    EXPECT_EQ(MsgBoxes()[0].style, vbInformation);
+    EXPECT_EQ(MsgBoxes()[0].lines(), (QStringList{"Ligne un", "Ligne deux"}));
+}
+
+TEST(Services, RandomDrawsAreFedOrUniform) {
+    FeedRnd({0.25, 0.75});
+    EXPECT_EQ(Rnd(), 0.25);
+    EXPECT_EQ(Rnd(), 0.75);
+    SetRndSource(nullptr);
+    const int before = RandomizeCount();
+    Randomize();
+    const double a = Rnd();
+    Randomize();
+    const double b = Rnd();
+    EXPECT_EQ(RandomizeCount(), before + 2);
+    EXPECT_NE(a, b);  // reseeds in quick succession are never tied
+    for (int i = 0; i < 1000; ++i) {
+        const double r = Rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+}
+
+TEST(Services, NumberConversions) {
+    struct Case {
+        const char* text;
+        double leading;
+        std::optional<int32_t> whole;
+    };
+    const Case cases[] = {
+        {"12", 12, 12},         {"  -1000", -1000, -1000}, {"12abc", 12, std::nullopt}, {"abc", 0, std::nullopt},
+        {"", 0, std::nullopt},  {"2.5", 2.5, 2},           {"3.5", 3.5, 4},             {"1e3", 1000, 1000},
+        {"-600 ", -600, -600},  {"99999999999", 99999999999.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading) << c.text;
+        EXPECT_EQ(ToWholeNumber(c.text), c.whole) << c.text;
+    }
+    EXPECT_EQ(RoundToInt32(99999999999.0), INT32_MAX);
+    EXPECT_EQ(RoundToInt32(-0.5), 0);
+}
