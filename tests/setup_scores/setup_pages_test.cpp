@@ -182,14 +182,21 @@ TEST(SetupPages, ClickOnTheValueShowsItsBoxWithoutTakingTheFocus) {
     TempProgramFolder dir;
     Form_jeu1.Show();
     auto& f = *Form_jeu1;
+    f.widget()->activateWindow();
+    DoEvents();
     f.Check_chrono.widget()->setFocus();
-    QWidget* before = QApplication::focusWidget();
+    ASSERT_EQ(QApplication::focusWidget(), f.Check_chrono.widget());
     UserClick(f.Label_chrono);
     EXPECT_TRUE(f.Text_chrono.Visible());
-    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(QApplication::focusWidget(), f.Check_chrono.widget());
+    EXPECT_FALSE(f.Text_chrono.widget()->hasFocus());
+    UserType(f.Text_chrono, "4");
+    EXPECT_EQ(f.Text_chrono.Text(), "500");  // full: at most 3 characters
+    UserKey(f.Text_chrono, Qt::Key_Backspace);
     UserType(f.Text_chrono, "4");  // other keys are typing
     EXPECT_TRUE(f.Text_chrono.Visible());
-    EXPECT_EQ(f.Text_chrono.Text(), "500");  // full: at most 3 characters
+    EXPECT_EQ(f.Text_chrono.Text(), "504");
+    EXPECT_EQ(f.Label_chrono.Caption(), "500");
 }
 
 TEST(SetupPages, NameEdits) {
