@@ -111,6 +111,7 @@ TEST(ResultsPage, LoadDisablesTheMenuAndPlaysThePageTurnWhenAsked) {
     for (const char* setting : {"oui", "non"}) {
         SCOPED_TRACE(setting);
         TempProgramFolder dir;
+        Form_portraits.Load();  // loaded at start-up, with its own page turn
         int presses = 0;
         Form_bruitage->Command_page.Click = [&] { ++presses; };
         Form_parametre->Label_page.setCaption(setting);

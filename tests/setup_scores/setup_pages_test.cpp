@@ -40,6 +40,7 @@ std::vector<std::pair<const char*, Clues (*)()>> CluePages() { return {{"Form_je
 int* CountPageTurns() {
     static int n;
     n = 0;
+    Form_portraits.Load();  // loaded at start-up, with its own page turn, before any page acts
     Form_parametre->Label_page.setCaption("oui");
     Form_bruitage->Command_page.Click = [] { ++n; };
     return &n;
