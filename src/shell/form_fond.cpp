@@ -12,7 +12,9 @@ Form_fond_t::Form_fond_t() : Form("Form_fond") {
     // Beyond the picture (on a screen larger than it) the window's default colour shows.
     setBackColor(RGB(212, 208, 200));
     // Drawn unscaled from the top-left corner; the window opens maximised and stays behind.
+    // It covers the screen also where no window manager maximises it.
     setPicture(DesignPicture("FOND"));
     setStayOnBottom();
+    Move(0, 0, Screen::Width(), Screen::Height());
     setMaximized(true);
 }
