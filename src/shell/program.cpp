@@ -1,3 +1,5 @@
 #include "shell/program.h"
 
-void StartProgram() {}
+#include "shell/form_chargement.h"
+
+void StartProgram() { Form_chargement.Load(); }

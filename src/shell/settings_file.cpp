@@ -8,6 +8,12 @@
 
 QString SettingsFilePath() { return App::FilePath(QStringLiteral("parametre.tmb")); }
 
+QStringList DefaultSettings() {
+    QStringList values;
+    for (const auto& s : kSettings) values << QString::fromLatin1(s.first);
+    return values;
+}
+
 std::optional<QStringList> ParseSettings(const QByteArray& bytes) {
     QStringList values;
     const QString text = QString::fromLatin1(bytes);
@@ -50,11 +56,7 @@ QByteArray SettingsLine(const QStringList& values) {
     return line + "\r\n";
 }
 
-bool WriteSettingsFile() {
-    auto& p = *Form_parametre;
-    const QStringList values = {p.Label_music.Caption(),  p.Label_fond.Caption(),   p.Label_page.Caption(),    p.Label_faux.Caption(),
-                                p.Label_reponse.Caption(), p.Label_piano.Caption(),  p.Label_reverb.Caption(),  p.Label_points.Caption(),
-                                p.Label_temps.Caption(),   p.Label_erreur.Caption(), p.Label_tambrel.Caption(), p.Label_question.Caption()};
+bool WriteSettingsValues(const QStringList& values) {
     QSaveFile f(SettingsFilePath());
     if (f.open(QIODevice::WriteOnly)) {
         f.write(SettingsLine(values));
@@ -64,4 +66,11 @@ bool WriteSettingsFile() {
                QStringLiteral("Ils restent en vigueur jusqu'à la fermeture du programme."),
            vbExclamation, QStringLiteral("Problème..."));
     return false;
+}
+
+bool WriteSettingsFile() {
+    auto& p = *Form_parametre;
+    QStringList values;
+    for (int k = 0; k < kSettingCount; ++k) values << p.StateLabel(k).Caption();
+    return WriteSettingsValues(values);
 }
