@@ -8,6 +8,7 @@
 #include "setup_scores/form_resultat.h"
 #include "setup_scores/high_score_list.h"
 #include "score_probe.h"
+#include "shell/form_parametre.h"
 #include "testing.h"
 
 using namespace testing_support;
@@ -330,6 +331,7 @@ TEST(Ranking, WriteThatFailsIsToldAndTheTableKept) {
 TEST(ScoreFile, MissingFileInAFolderThatCannotBeWritten) {
     TempProgramFolder dir;
     dir.write("plain", "x");
+    Form_parametre.Load();  // loaded at start-up, from the real program folder
     App::SetPath(dir.file("plain"));  // a program folder that is a file: nothing can be created in it
     ASSERT_EQ(List().ListCount(), 100);
     ASSERT_EQ(MsgBoxes().size(), 1u);

@@ -160,8 +160,15 @@ TEST_F(Startup, PendingEventsRunAtTheChosenPoints) {
         return vbOK;
     });
     onStartupMusic = [&] { AtNextPendingEvents([&] { look(afterMusic); }); };
+    // Once the start-up window is on screen, pending events run inside the quiz window's
+    // shaping and again at the last point before the menu: look at every such run and keep
+    // the last one.
+    std::function<void()> watchRuns = [&] {
+        look(afterQuizLoad);
+        if (!Form_sommaire->Visible()) AtNextPendingEvents(watchRuns);
+    };
     WatchWindow watch("Form_chargement", [&](QEvent::Type t) {
-        if (t == QEvent::Show) AtNextPendingEvents([&] { look(afterQuizLoad); });
+        if (t == QEvent::Show) AtNextPendingEvents(watchRuns);
     });
     StartProgram();
 

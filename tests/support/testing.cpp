@@ -47,6 +47,9 @@ TempProgramFolder::TempProgramFolder(bool makeCurrent) {
     path_ = dir->path();
     g_tempDirs.push_back(std::move(dir));
     QFile::link(BinDir() + "/brevan", path_ + "/brevan");
+    // The settings file that the build places beside the program.
+    QFile settings(path_ + "/parametre.tmb");
+    if (settings.open(QIODevice::WriteOnly)) settings.write("\"play\",\"oui\",\"oui\",\"oui\",\"oui\",\"0\",\"0\",\"oui\",\"oui\",\"oui\",\"oui\",\"oui\"\r\n");
     oldPath_ = App::Path();
     App::SetPath(path_);
     if (makeCurrent) {

@@ -26,7 +26,8 @@ std::vector<MsgBoxCall>& MsgBoxes();
 void FeedRnd(std::vector<double> draws);
 int RndLeft();
 
-// A fresh program folder for one test: a link to the built program, App::Path pointed at it
+// A fresh program folder for one test: a link to the built program, the default settings
+// file (as the build places it beside the program), App::Path pointed at it
 // and (when asked) the current folder too. Everything is undone at the end of the test.
 class TempProgramFolder {
 public:
