@@ -138,19 +138,19 @@ void ComposePreludeFugue(Ctx& cx, const std::string& keyName) {
     Section s1;
     s1.th = &prelude;
     s1.qbpm = 66 + r.range(0, 14);
-    s1.dyn = 0.5;
+    s1.dyn = 0.64;
     s1.level = 1;
     Section s2;
     s2.th = &fugue;
     s2.qbpm = 72 + r.range(0, 16);
-    s2.dyn = 0.56;
+    s2.dyn = 0.7;
     s2.level = 1;
     L.secs = {s1, s2};
-    FitTempo(L, 40, 86);
+    FitTempo(L, 40, 72);
     L.build(cx.song);
     Song& S = cx.song;
-    const int rh = S.add("Piano (main droite)", 0, 112, 70, 38);
-    const int lh = S.add("Piano (main gauche)", 0, 112, 58, 38, rh);
+    const int rh = S.add("Piano (main droite)", 0, 127, 70, 38);
+    const int lh = S.add("Piano (main gauche)", 0, 127, 58, 38, rh);
     // Prelude: one broken-chord figure through every bar.
     static const std::vector<std::vector<int>> figures = {
         {0, 1, 2, 3, 4, 3, 2, 1}, {0, 2, 1, 3, 2, 4, 3, 2}, {1, 4, 2, 4, 3, 4, 2, 4}, {0, 3, 2, 4, 1, 3, 2, 4}, {0, 1, 2, 4, 3, 4, 2, 1}};
@@ -248,13 +248,13 @@ void ComposeInvention(Ctx& cx, const std::string& keyName) {
     Section s;
     s.th = &th;
     s.qbpm = 76 + r.range(0, 12);
-    s.dyn = 0.55;
+    s.dyn = 0.7;
     L.secs = {s};
     FitTempo(L, 40, 80);
     L.build(cx.song);
     Song& S = cx.song;
-    const int rh = S.add("Piano (main droite)", 0, 112, 70, 35);
-    const int lh = S.add("Piano (main gauche)", 0, 112, 58, 35, rh);
+    const int rh = S.add("Piano (main droite)", 0, 127, 70, 35);
+    const int lh = S.add("Piano (main gauche)", 0, 127, 58, 35, rh);
     // The motif: half a bar of sixteenths and an eighth or two.
     const int half = kPpq * 2;
     std::vector<Note> motif;

@@ -9,6 +9,8 @@ namespace mg {
 
 namespace {
 
+constexpr double kPianoLift = 0.14;
+
 ThemeSpec BaseSpec(const Cfg& c, Key key) {
     ThemeSpec s;
     s.key = key;
@@ -167,12 +169,13 @@ int Get(Song& S, const std::string& name, int prog, int vol, int pan, int rev, i
 void ArrangePiano(Ctx& cx, const Cfg& c, Layout& L, int from, int to) {
     Song& S = cx.song;
     Rng& r = cx.rng;
-    const int rh = Get(S, "Piano (main droite)", 0, 110, 70, 40);
-    const int lh = Get(S, "Piano (main gauche)", 0, 110, 58, 40, rh);
+    const int rh = Get(S, "Piano (main droite)", 0, 127, 70, 40);
+    const int lh = Get(S, "Piano (main gauche)", 0, 127, 58, 40, rh);
     if (to < 0) to = int(L.secs.size());
     for (int si = from; si < to; ++si) {
         const Section& s = L.secs[size_t(si)];
-        const double soft = s.level == 0 ? -0.05 : 0;
+        // The General MIDI piano is a quiet instrument: it plays near the top of its range.
+        const double soft = (s.level == 0 ? -0.05 : 0) + kPianoLift;
         Melody(S, rh, L, s.t0, s.t1, 0, 0.04 + soft, c.melLegato, r);
         if (c.thirds && s.level >= 1) Harmonize(S, rh, L, s.t0, s.t1, 0, -0.1, r);
         if (c.octaves && s.level >= 2) Melody(S, rh, L, s.t0, s.t1, -12, -0.1, c.melLegato, r);
