@@ -135,7 +135,9 @@ TEST(Music, PianoPiecesPlayOnOnePianoChannelAndEnsemblesOnSeveral) {
         ASSERT_EQ(info.error, "");
         EXPECT_GE(info.channels.size(), c.minChannels);
         EXPECT_LE(info.channels.size(), c.maxChannels);
-        if (c.maxChannels == 1) EXPECT_EQ(info.channels, std::vector<int>{0});
+        if (c.maxChannels == 1) {
+            EXPECT_EQ(info.channels, std::vector<int>{0});
+        }
     }
 }
 

@@ -1509,6 +1509,11 @@ std::vector<uint8_t> ComposePiece(const std::string& piece, double* seconds) {
         if (c.slowPart) ComposeTwoTempi(cx, *c.slowPart, c);
         else ComposeGeneric(cx, c);
     }
+    // The General MIDI piano sounds much softer than the orchestra: its touch is kept in the
+    // upper part of the velocity range, where its shading still shows.
+    for (Part& p : cx.song.parts)
+        if (p.prog == 0 && p.ch != 9)
+            for (Note& n : p.notes) n.v = std::clamp(int(40 + n.v * 0.7), 1, 127);
     cx.song.assignChannels();
     if (seconds) *seconds = cx.song.seconds(cx.song.end);
     return WriteSmf(cx.song);

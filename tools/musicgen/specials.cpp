@@ -401,7 +401,7 @@ void ComposeMotet(Ctx& cx) {
     c.two = true;
     c.melLo = 64;
     c.melHi = 78;
-    c.loud = 0.42;
+    c.loud = 0.52;
     c.contrast = 0.08;
     c.maxLevel = 1;
     c.forms = "ABA,AB,AA";
@@ -524,7 +524,7 @@ void ComposeRound(Ctx& cx) {
     Section s;
     s.th = &harmony;
     s.qbpm = 58;
-    s.dyn = 0.45;
+    s.dyn = 0.56;
     L.secs = {s};
     FitTempo(L, 40, 86);
     L.build(cx.song);
