@@ -341,12 +341,22 @@ std::vector<uint8_t> WriteSmf(Song song) {
         }
     for (auto& [k, v] : byKey) {
         std::stable_sort(v.begin(), v.end(), [](const Note* a, const Note* b) { return a->t < b->t; });
-        for (size_t i = 0; i + 1 < v.size(); ++i)
-            if (v[i]->t + v[i]->d > v[i + 1]->t) v[i]->d = std::max(1, v[i + 1]->t - v[i]->t);
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            if (v[i]->t == v[i + 1]->t) {
+                // Two parts strike the same key at once: one louder, longer note.
+                v[i + 1]->d = std::max(v[i]->d, v[i + 1]->d);
+                v[i + 1]->v = std::max(v[i]->v, v[i + 1]->v);
+                v[i]->d = 0;
+            } else if (v[i]->t + v[i]->d >= v[i + 1]->t) {
+                // Released a tick early, so that no player meets the release after the new strike.
+                v[i]->d = v[i + 1]->t - v[i]->t - 1;
+            }
+        }
     }
     int last = song.end;
     for (const Part& p : song.parts)
-        for (const Note& n : p.notes) last = std::max(last, n.t + n.d);
+        for (const Note& n : p.notes)
+            if (n.d > 0) last = std::max(last, n.t + n.d);
     const int endTick = last + kPpq;  // room for the reverberation to die away
 
     std::vector<uint8_t> out = {'M', 'T', 'h', 'd'};
@@ -392,6 +402,7 @@ std::vector<uint8_t> WriteSmf(Song song) {
         cc(0, 11, 127);
         for (const Ctl& c : p.ctl) cc(c.t, c.cc, c.v);
         for (const Note& n : p.notes) {
+            if (n.d <= 0) continue;
             evs.push_back({n.t, 3, {uint8_t(0x90 | ch), uint8_t(n.p), Clamp7(std::max(1, n.v))}});
             evs.push_back({n.t + n.d, 2, {uint8_t(0x80 | ch), uint8_t(n.p), 64}});
         }

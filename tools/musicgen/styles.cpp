@@ -193,7 +193,18 @@ void ArrangeOrchestra(Ctx& cx, const Cfg& c, Layout& L, int from, int to) {
     Rng& r = cx.rng;
     const bool strings = c.ens == Ens::Strings;
     const bool baroque = c.ens == Ens::Baroque;
-    const int vn = Get(S, strings ? "Violons I" : "Violons", c.lead, 100, 52, 50);
+    // The part that carries the tune: violins unless the work gives it to another instrument.
+    const char* leadName = strings ? "Violons I" : "Violons";
+    switch (c.lead) {
+    case 8: leadName = "Célesta"; break;
+    case 40: leadName = "Violon solo"; break;
+    case 45: leadName = "Violons pizz."; break;
+    case 56: leadName = "Trompettes"; break;
+    case 68: leadName = "Hautbois"; break;
+    case 73: leadName = "Flûtes"; break;
+    default: break;
+    }
+    const int vn = Get(S, leadName, c.lead, 100, 52, 50);
     const int fig = Get(S, c.ofigProg == 45 ? "Cordes pizz." : c.ofigProg == 44 ? "Cordes tremolo" : c.ofigProg == 49 ? "Cordes tenues" : "Violons II et altos", c.ofigProg, 88, 76, 50);
     const int vc = Get(S, c.pizzBass ? "Violoncelles pizz." : "Violoncelles", c.pizzBass ? 45 : 42, 96, 84, 45);
     const int cb = Get(S, "Contrebasses", 43, 92, 90, 45);
