@@ -147,7 +147,9 @@ void Bass(Song& s, int part, const Layout& L, int t0, int t1, BassStyle st, int 
             P.add(ca.t, int(ca.len * legato), p, L.vel(ca.t, vOff, rng));
             break;
         case BassStyle::Pedal: {
-            const int tonic = Fit(Nearest(ca.key.tonic, p), lo, hi);
+            // The tonic held below, or the dominant under chords that have no tonic.
+            const int pc = ca.c.has(ca.key.tonic) ? ca.key.tonic : ca.c.has(ca.key.tonic + 7) ? (ca.key.tonic + 7) % 12 : ca.c.bass();
+            const int tonic = Fit(Nearest(pc, p), lo, hi);
             const Bar& bar = L.bars[size_t(L.barAt(ca.t))];
             if (ca.t == bar.t) P.add(ca.t, bar.len, tonic, L.vel(ca.t, vOff, rng));
             break;
@@ -206,6 +208,8 @@ void Bass(Song& s, int part, const Layout& L, int t0, int t1, BassStyle st, int 
                     else if (target != q) q = ScaleStep(q, target > q ? 1 : -1, sc);
                     else q = ScaleStep(q, rng.chance(0.5) ? 1 : -1, sc);
                     if (i == beats.size() - 1 && std::abs(target - q) == 0) q = ScaleStep(q, 1, sc);
+                    // Strong beats keep to the chord; passing notes fall between them.
+                    if (i % 2 == 0 && !ca.c.has(q)) q = ca.c.has(q + 1) ? q + 1 : ca.c.has(q - 1) ? q - 1 : ca.c.has(q + 2) ? q + 2 : q - 2;
                     q = std::clamp(q, lo, hi);
                 }
                 P.add(t, int(l * legato), q, L.vel(t, vOff, rng));
