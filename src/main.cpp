@@ -3,12 +3,14 @@
 // window is unloaded.
 #include <QApplication>
 
+#include "platform/audio/output.h"
 #include "platform/forms/form.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    audio::UseDeviceOutput();  // the sound card; other processes keep the in-memory output
     StartProgram();
     if (LoadedFormCount() == 0) return 0;
     return QApplication::exec();
