@@ -142,6 +142,7 @@ TEST(MusicPlayer, RowValuesReachThePerformance) {
         Request(c.name);
         ASSERT_TRUE(Kept().performance->initialised());
         EXPECT_EQ(Kept().performance->channels(), c.channels);
+        EXPECT_EQ(Kept().performance->synthChannels(), c.channels);
         EXPECT_EQ(Form_music->Text_volume.Text(), c.text);
         EXPECT_EQ(Kept().performance->masterVolume(), c.volume);
         EXPECT_TRUE(Kept().performance->autoDownload());

@@ -277,6 +277,10 @@ void Performance::CloseDown() { d_->CloseDown(); }
 bool Performance::initialised() const { return d_->initialised; }
 bool Performance::closedDown() const { return d_->closed; }
 int Performance::channels() const { return d_->channels; }
+int Performance::synthChannels() const {
+    std::lock_guard lock(audio::OutputMutex());
+    return d_->synth ? fluid_synth_count_midi_channels(d_->synth) : 0;
+}
 uint32_t Performance::pathType() const { return d_->pathType; }
 int32_t Performance::masterVolume() const { return d_->volume; }
 bool Performance::autoDownload() const { return d_->autoDownload; }

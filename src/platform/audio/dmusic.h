@@ -107,6 +107,7 @@ public:
     bool initialised() const;
     bool closedDown() const;
     int channels() const;
+    int synthChannels() const;  // MIDI channels of the synthesizer, once a MIDI segment has made it
     uint32_t pathType() const;
     int32_t masterVolume() const;
     bool autoDownload() const;
