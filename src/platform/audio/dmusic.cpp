@@ -20,6 +20,9 @@ namespace {
 // a piece's own controller 91 events change it.
 constexpr int kDefaultReverbSend = 40;
 constexpr int kPolyphony = 256;
+// FluidSynth's default gain (0.2) leaves a symphony at -1000 about 40 dB below full scale;
+// twice that keeps ample headroom for the densest pieces.
+constexpr double kSynthGain = 0.4;
 // Below this (-120 dBFS) a synthesizer whose piece is over counts as quiet and rests.
 constexpr float kRestLevel = 1e-6f;
 
@@ -140,6 +143,7 @@ struct Performance::Impl : audio::Source {
         fluid_settings_setnum(s, "synth.sample-rate", audio::kOutputRate);
         fluid_settings_setint(s, "synth.midi-channels", std::clamp(channels, 16, 256));
         fluid_settings_setint(s, "synth.polyphony", kPolyphony);
+        fluid_settings_setnum(s, "synth.gain", kSynthGain);
         fluid_settings_setint(s, "synth.reverb.active", pathType == DMUS_APATH_SHARED_STEREOPLUSREVERB ? 1 : 0);
         fluid_settings_setint(s, "synth.chorus.active", 0);
         fluid_settings_setint(s, "synth.threadsafe-api", 0);  // every call is made under the output mutex
