@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <thread>
 
 #include "bench_music_fixture.h"
@@ -81,6 +82,7 @@ BENCHMARK(BM_MusicPressToFirstSound)->UseManualTime()->Unit(benchmark::kMillisec
 
 // The same through SDL to a sound card that takes 512-frame blocks in real time (SDL's
 // dummy driver, accepted for the measure): the wait for the card's next block included.
+// Each press comes at a random moment of the card's 11.6 ms period, as a user's would.
 void BM_MusicPressToFirstSoundDevice(benchmark::State& state) {
     Folder folder(SymphonyMidi(kBars), BeepWav());
     qputenv("SDL_AUDIODRIVER", "dummy");
@@ -91,8 +93,13 @@ void BM_MusicPressToFirstSoundDevice(benchmark::State& state) {
     Request("beethoven_sy51");
     if (!Form_music.IsLoaded()) state.SkipWithError("no SDL audio");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> phase(0, 1000000 * audio::kDeviceBlockFrames / audio::kOutputRate);
     for (auto _ : state) {
         if (state.error_occurred()) break;
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
+        state.ResumeTiming();
         audio::ArmAudibleProbe();
         const auto pressed = Clock::now();
         Request("beethoven_sy51");
