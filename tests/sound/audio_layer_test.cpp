@@ -62,6 +62,7 @@ TEST(MidiFile, DamagedFilesAreRefused) {
         {"data byte where a status is due", with(23, 0x40)},
         {"status byte where data is due", with(24, 0x90)},
         {"system real-time in a track", with(23, 0xF8)},
+        {"tempo of zero", Smf().tempo(0).note(0, 60, 100, 0, 480).bytes()},
     };
     for (const Case& c : cases) EXPECT_FALSE(audio::CheckStandardMidiFile(c.bytes.data(), c.bytes.size())) << c.what;
     EXPECT_FALSE(Seg("x", Bytes(good.begin(), good.end() - 5)));

@@ -62,9 +62,11 @@ bool ReadTrack(const uint8_t* p, size_t n, MidiFileInfo& info, std::vector<Tempo
             uint8_t type;
             uint32_t len;
             if (!r.byte(type) || !r.varlen(len) || len > r.left()) return false;
-            if (type == 0x51 && len == 3) {
+            if (type == 0x51) {
                 const uint8_t* q = r.here();
-                tempos.push_back({tick, uint32_t(q[0]) << 16 | uint32_t(q[1]) << 8 | q[2]});
+                const uint32_t us = len == 3 ? uint32_t(q[0]) << 16 | uint32_t(q[1]) << 8 | q[2] : 0;
+                if (us == 0) return false;  // a tempo that stops time
+                tempos.push_back({tick, us});
             }
             r.skip(len);
             if (type == 0x2F) {

@@ -16,7 +16,8 @@ struct MidiFileInfo {
 };
 
 // Reads the whole file: header, every track chunk and every event in it. Nothing when any
-// part is damaged (truncated chunk, bad length, unknown status byte, missing end of track).
+// part is damaged (truncated chunk, bad length, unknown status byte, missing end of track,
+// a tempo of zero).
 std::optional<MidiFileInfo> CheckStandardMidiFile(const uint8_t* data, size_t size);
 
 }  // namespace audio
