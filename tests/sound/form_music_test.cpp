@@ -274,13 +274,18 @@ TEST(MusicPlayer, WithoutAudioSubsystemARequestIsAStartFailure) {
     EXPECT_EQ(MsgBoxes()[0].lines(), (QStringList{"Impossible d'initialiser DirectMusic!", "Pour entendre les musiques, installez directX 8."}));
     EXPECT_FALSE(Form_music.IsLoaded());
     EXPECT_EQ(Form_parametre->Label_music.Caption(), "play");
+    Form_music->Command_stop.setValue(true);  // nothing was ever made: the stops do nothing
+    Request("bizet_jde01");
+    EXPECT_EQ(MsgBoxes().size(), 2u);  // the same failure again, nothing else
     audio::SetMemorySubsystemAvailable(true);
     Request("bizet_jde01");
     EXPECT_GT(RmsDb(Render(0.3)), -50);
+    EXPECT_EQ(MsgBoxes().size(), 2u);
 }
 
 // The stop that opens every request, and Command_stop, meet a performance that was never
-// initialised or has been closed down; they do nothing there.
+// initialised or has been closed down; they do nothing there. (A start failure can only come
+// before the first request that made the root object; see the test above.)
 TEST(MusicPlayer, StopIsSafeAfterEveryFailure) {
     SoundFolder folder;
     DrySettings();
@@ -300,7 +305,6 @@ TEST(MusicPlayer, StopIsSafeAfterEveryFailure) {
          },
          [&] { QDir::setCurrent(folder.path()); }},
         {"read failure", [] { Request("mozart_sy14_2"); }, [] {}},
-        {"start failure", [] { audio::SetMemorySubsystemAvailable(false); Request("bizet_jde01"); }, [] { audio::SetMemorySubsystemAvailable(true); }},
         {"no row", [] { Request("nobody_nothing"); }, [] {}},
     };
     for (const Case& c : cases) {
