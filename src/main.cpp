@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "platform/audio/output.h"
 #include "platform/forms/form.h"
 #include "platform/picture/picture.h"
 #include "platform/resources/resources.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     SetProgramIcon();
+    audio::UseDeviceOutput();  // the sound card; other processes keep the in-memory output
     StartProgram();
     if (LoadedFormCount() == 0) return 0;
     return QApplication::exec();
