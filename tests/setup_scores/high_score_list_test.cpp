@@ -332,6 +332,7 @@ TEST(ScoreFile, MissingFileInAFolderThatCannotBeWritten) {
     TempProgramFolder dir;
     dir.write("plain", "x");
     Form_parametre.Load();  // loaded at start-up, from the real program folder
+    Form_parametre->Label_page.setCaption("non");  // no page turn: its sound lives in the program file
     App::SetPath(dir.file("plain"));  // a program folder that is a file: nothing can be created in it
     ASSERT_EQ(List().ListCount(), 100);
     ASSERT_EQ(MsgBoxes().size(), 1u);

@@ -192,9 +192,14 @@ TEST_F(SettingsPage, UnwritableFileKeepsTheSettingsInMemory) {
     UserClick(Form_parametre->Option_temps[1]);
     QDir(folder->path()).removeRecursively();  // the program folder is gone
     UserClick(Form_parametre->Command_retour);
-    ASSERT_EQ(MsgBoxes().size(), 1u);
+    // The settings cannot be saved; the page-turn effect that follows cannot be read either
+    // (the program went with its folder), which switches it off and tries to save again.
+    ASSERT_EQ(MsgBoxes().size(), 3u);
     EXPECT_EQ(MsgBoxes()[0].title, "Problème...");
     EXPECT_TRUE(MsgBoxes()[0].prompt.contains("n'ont pas pu être enregistrés"));
+    EXPECT_TRUE(MsgBoxes()[1].prompt.startsWith("Impossible d'entendre un son pendant un changement de page."));
+    EXPECT_TRUE(MsgBoxes()[2].prompt.contains("n'ont pas pu être enregistrés"));
+    EXPECT_EQ(Form_parametre->Label_page.Caption(), "non");
     EXPECT_EQ(Form_parametre->Label_temps.Caption(), "non");
     EXPECT_TRUE(Form_sommaire->Enabled());
     EXPECT_FALSE(Form_parametre->Visible());

@@ -211,9 +211,13 @@ TEST_F(Startup, MissingOrShortSettingsFileTakesTheDefaultsAndWritesThem) {
 TEST_F(Startup, UnwritableFolderKeepsTheSettingsInMemory) {
     App::SetPath(folder->path() + "/absent");
     StartProgram();
-    ASSERT_EQ(MsgBoxes().size(), 2u);
+    // No settings file and none can be written; then the quiz window's page-turn effect finds
+    // no program file to read it from, switches itself off and cannot save that either.
+    ASSERT_EQ(MsgBoxes().size(), 4u);
     EXPECT_TRUE(MsgBoxes()[0].prompt.contains("parametre.tmb"));
     EXPECT_TRUE(MsgBoxes()[1].prompt.contains("n'ont pas pu être enregistrés"));
+    EXPECT_TRUE(MsgBoxes()[2].prompt.startsWith("Impossible d'entendre un son pendant un changement de page."));
+    EXPECT_TRUE(MsgBoxes()[3].prompt.contains("n'ont pas pu être enregistrés"));
     EXPECT_TRUE(Form_sommaire->Visible());
     EXPECT_TRUE(Form_sommaire->picture().isNull());
     EXPECT_EQ(Form_parametre->Label_music.Caption(), "play");

@@ -50,8 +50,8 @@ const EffectCase kEffects[] = {
      &Form_parametre_t::Option_reponse, &Form_parametre_t::Label_reponse, 4},
 };
 
-QByteArray LineWithNon(int field) {
-    QList<QByteArray> v = {"play", "oui", "oui", "oui", "oui", "0", "0", "oui", "oui", "oui", "oui", "oui"};
+QByteArray LineWithNon(int field, const QString& reverb = "0") {
+    QList<QByteArray> v = {"play", "oui", "oui", "oui", "oui", "0", reverb.toLatin1(), "oui", "oui", "oui", "oui", "oui"};
     v[field] = "non";
     QByteArray line;
     for (int i = 0; i < v.size(); ++i) line += (i ? ",\"" : "\"") + v[i] + "\"";
@@ -66,7 +66,7 @@ void ExpectSwitchedOff(const EffectCase& c, const SoundFolder& folder, const Msg
     auto& p = *Form_parametre;
     EXPECT_TRUE(((p.*c.option)[1]).Value());
     EXPECT_EQ((p.*c.label).Caption(), "non");
-    EXPECT_EQ(folder.read("parametre.tmb"), LineWithNon(c.field));
+    EXPECT_EQ(folder.read("parametre.tmb"), LineWithNon(c.field, p.Label_reverb.Caption()));
 }
 
 }  // namespace
