@@ -233,6 +233,7 @@ class Head {
 public:
     Head(const Face& f, const Look& l, double cx, double eyeY) : f_(f), cx_(cx), eyeY_(eyeY), s_(std::sin(l.yaw)), c_(std::cos(l.yaw)) {
         const double L = f.len;
+        const double jowl = 1.0 + 0.06 * Clamp01((l.age - 45) / 30.0);  // the jaw fills out with age
         tab_ = {
             {-1.46, 0.06, 0.06, -0.05},
             {-1.36, 0.50, 0.58, -0.10},
@@ -240,12 +241,12 @@ public:
             {-0.75, 0.95, 1.04, -0.12},
             {-0.30, 1.00, 1.08, -0.12},
             {0.10, 0.99 * f.cheek, 1.06, -0.10},
-            {0.45, 0.95 * f.cheek, 1.02, -0.08},
-            {0.80 * L, 0.5 * (0.95 * f.cheek + 0.88 * f.jaw), 0.96, -0.04},
-            {1.10 * L, 0.84 * f.jaw, 0.86, 0.02},
-            {1.34 * L, 0.58 * f.chin, 0.68, 0.16},
-            {1.50 * L, 0.36 * f.chin, 0.46, 0.36},
-            {1.58 * L, 0.12 * f.chin, 0.18, 0.58},
+            {0.45, 0.93 * f.cheek, 1.02, -0.08},
+            {0.80 * L, 0.5 * (0.90 * f.cheek + 0.90 * f.jaw), 0.96, -0.04},
+            {1.10 * L, 0.82 * f.jaw * jowl, 0.86, 0.02},
+            {1.34 * L, 0.60 * f.chin * jowl, 0.68, 0.16},
+            {1.50 * L, 0.38 * f.chin, 0.46, 0.36},
+            {1.58 * L, 0.14 * f.chin, 0.18, 0.58},
         };
     }
     double top() const { return tab_.front().yu; }
@@ -346,25 +347,25 @@ QPainterPath SmoothPath(const std::vector<QPointF>& pts, bool closed) {
 Face MakeFace(const Composer& c) {
     Rng r(HashText(c.key, 7));
     Face f{};
-    f.R = r.range(47, 52);
-    f.len = r.range(0.95, 1.08) + ((c.flags & kLongFace) ? 0.08 : 0) - ((c.flags & kRoundFace) ? 0.05 : 0);
-    f.jaw = r.range(0.80, 0.93) + 0.05 * c.build + ((c.flags & kRoundFace) ? 0.05 : 0) + ((c.flags & kBigChin) ? 0.03 : 0);
-    f.chin = r.range(0.85, 1.10) + ((c.flags & kBigChin) ? 0.18 : 0) + 0.06 * c.build;
-    f.cheek = r.range(0.96, 1.03) + 0.02 * c.build;
+    f.R = r.range(45, 50);
+    f.len = r.range(0.80, 0.88) + ((c.flags & kLongFace) ? 0.06 : 0) - ((c.flags & kRoundFace) ? 0.04 : 0);
+    f.jaw = r.range(0.76, 0.97) + 0.05 * c.build + ((c.flags & kRoundFace) ? 0.05 : 0) + ((c.flags & kBigChin) ? 0.03 : 0);
+    f.chin = r.range(0.80, 1.18) + ((c.flags & kBigChin) ? 0.18 : 0) + 0.06 * c.build;
+    f.cheek = r.range(0.94, 1.05) + 0.02 * c.build;
     f.eyeSep = r.range(0.40, 0.46);
-    f.eyeW = r.range(0.30, 0.35);
-    f.eyeOpen = r.range(0.28, 0.36);
+    f.eyeW = r.range(0.34, 0.38);
+    f.eyeOpen = r.range(0.32, 0.40);
     f.lidHeavy = r.range(0.0, 1.0);
     f.browThick = r.range(0.07, 0.12);
-    f.browArch = r.range(0.02, 0.08);
+    f.browArch = r.range(0.01, 0.045);
     f.browGap = r.range(0.16, 0.23);
-    f.noseLen = r.range(0.68, 0.78) + ((c.flags & kBigNose) ? 0.05 : 0) + ((c.flags & kLongFace) ? 0.03 : 0);
-    f.noseW = r.range(0.16, 0.21) + ((c.flags & kBigNose) ? 0.03 : 0) + 0.01 * c.build;
+    f.noseLen = r.range(0.56, 0.63) + ((c.flags & kBigNose) ? 0.04 : 0) + ((c.flags & kLongFace) ? 0.03 : 0);
+    f.noseW = r.range(0.15, 0.23) + ((c.flags & kBigNose) ? 0.03 : 0) + 0.01 * c.build;
     f.noseDepth = r.range(0.26, 0.36) + ((c.flags & kBigNose) ? 0.08 : 0) + ((c.flags & kHook) ? 0.06 : 0);
     f.hook = (c.flags & kHook) ? r.range(0.6, 1.0) : r.range(0.0, 0.3);
-    f.mouthW = r.range(0.28, 0.34);
-    f.lipFull = r.range(0.7, 1.15);
-    f.mouthY = f.noseLen + r.range(0.30, 0.36);
+    f.mouthW = r.range(0.26, 0.35);
+    f.lipFull = r.range(0.6, 1.25);
+    f.mouthY = f.noseLen + r.range(0.24, 0.29);
     f.earSize = r.range(0.92, 1.08);
     static const QColor irises[] = {QColor(92, 60, 36), QColor(60, 40, 26), QColor(86, 110, 140), QColor(96, 106, 110), QColor(104, 96, 60), QColor(70, 90, 80)};
     f.iris = irises[r.below(6)];
@@ -396,6 +397,8 @@ Look MakeLook(const Composer& c, int index, int count) {
     l.age = int(std::lround(std::clamp(age, 14.0, double(life))));
     l.year = c.born + l.age;
     l.era = EraOf(l.year);
+    // Men born in the age of wigs kept theirs when fashion left them.
+    if (c.born < 1752 && l.era > Era::PowderWig) l.era = Era::PowderWig;
 
     // The manner: painted before photography, more often photographed after it.
     const double p = r.uniform();
@@ -451,7 +454,7 @@ Look MakeLook(const Composer& c, int index, int count) {
 struct LightDir {
     double x, y, z;
     static LightDir From(int side) {
-        const double x = side * 0.55, y = -0.5, z = 0.72, n = std::sqrt(x * x + y * y + z * z);
+        const double x = side * 0.68, y = -0.48, z = 0.6, n = std::sqrt(x * x + y * y + z * z);
         return {x / n, y / n, z / n};
     }
 };
@@ -565,6 +568,51 @@ void Curls(QPainter& p, const QPainterPath& clip, Rng& r, const QColor& base, do
     p.restore();
 }
 
+// The Kuwahara filter: each pixel takes the mean colour of the least varied of the four
+// squares that meet at it, which flattens the picture into patches of paint and keeps
+// their edges.
+QImage Kuwahara(const QImage& src, int r) {
+    const int w = src.width(), h = src.height();
+    // Summed tables of the colour channels and of the squared luminance.
+    std::vector<double> sr((w + 1) * size_t(h + 1)), sg(sr.size()), sb(sr.size()), sl(sr.size()), sq(sr.size());
+    auto at = [w](int x, int y) { return size_t(y) * size_t(w + 1) + size_t(x); };
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        double ar = 0, ag = 0, ab = 0, al = 0, aq = 0;
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x];
+            const double l = 0.3 * qRed(c) + 0.59 * qGreen(c) + 0.11 * qBlue(c);
+            ar += qRed(c), ag += qGreen(c), ab += qBlue(c), al += l, aq += l * l;
+            sr[at(x + 1, y + 1)] = sr[at(x + 1, y)] + ar;
+            sg[at(x + 1, y + 1)] = sg[at(x + 1, y)] + ag;
+            sb[at(x + 1, y + 1)] = sb[at(x + 1, y)] + ab;
+            sl[at(x + 1, y + 1)] = sl[at(x + 1, y)] + al;
+            sq[at(x + 1, y + 1)] = sq[at(x + 1, y)] + aq;
+        }
+    }
+    auto box = [&](const std::vector<double>& t, int x0, int y0, int x1, int y1) { return t[at(x1, y1)] - t[at(x0, y1)] - t[at(x1, y0)] + t[at(x0, y0)]; };
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            double best = 1e18;
+            QRgb pick = 0;
+            for (int q = 0; q < 4; ++q) {
+                const int x0 = std::clamp(q & 1 ? x : x - r, 0, w), x1 = std::clamp(q & 1 ? x + r + 1 : x + 1, 0, w);
+                const int y0 = std::clamp(q & 2 ? y : y - r, 0, h), y1 = std::clamp(q & 2 ? y + r + 1 : y + 1, 0, h);
+                const double n = double(x1 - x0) * (y1 - y0);
+                const double mean = box(sl, x0, y0, x1, y1) / n, var = box(sq, x0, y0, x1, y1) / n - mean * mean;
+                if (var < best) {
+                    best = var;
+                    pick = qRgb(ClampByte(box(sr, x0, y0, x1, y1) / n), ClampByte(box(sg, x0, y0, x1, y1) / n), ClampByte(box(sb, x0, y0, x1, y1) / n));
+                }
+            }
+            line[x] = pick;
+        }
+    }
+    return out;
+}
+
 // ---- the portrait ----
 
 struct Bump {
@@ -659,9 +707,9 @@ private:
 
     void Body(QPainter& p) {
         const double sh = BodyShift();
-        neckW_ = R_ * (0.47 + 0.06 * c_.build);
+        neckW_ = R_ * (0.52 + 0.06 * c_.build);
         const double neckW = neckW_;
-        const double sw = R_ * (2.15 + 0.25 * c_.build + rng_.range(-0.1, 0.1));
+        const double sw = R_ * (2.3 + 0.25 * c_.build + rng_.range(-0.1, 0.1));
         const double shoulderY = neckBase_ + R_ * 0.32;
         const double bx = cx_ + sh;
         const double skew = std::sin(l_.yaw) * R_ * 0.3;
@@ -742,7 +790,7 @@ private:
         return v;
     }
 
-    void Shirt(QPainter& p, const QPainterPath& v, const QColor& c = QColor(240, 238, 230)) {
+    void Shirt(QPainter& p, const QPainterPath& v, const QColor& c = QColor(234, 231, 222)) {
         const QRectF b = v.boundingRect();
         QLinearGradient g(l_.light < 0 ? b.left() : b.right(), b.top(), l_.light < 0 ? b.right() : b.left(), b.bottom());
         g.setColorAt(0, Shade(c, 1.03));
@@ -1015,14 +1063,15 @@ private:
         p.rotate(l_.tilt * 0.5);
         p.translate(-cx_, -neckBase_);
         for (int side = -1; side <= 1; side += 2) {
-            const double jawYu = 1.3 * f_.len;
+            // The point rises beside the jaw, below the corner of the mouth.
+            const double jawYu = 1.2 * f_.len;
             const auto o = head.Outline(jawYu);
             const double edge = side < 0 ? o.first : o.second;
-            const QPointF chin = head.P(side * 0.3, 1.45 * f_.len);
+            const QPointF inner = head.P(side * 0.28, 1.5 * f_.len);
             QPainterPath pt;
-            pt.moveTo(chin.x(), neckBase_ - R_ * 0.55);
-            pt.lineTo(edge - side * R_ * 0.06, head.Y(jawYu - 0.2));
-            pt.lineTo(edge + side * R_ * 0.12, neckBase_ - R_ * 0.4);
+            pt.moveTo(inner.x(), neckBase_ - R_ * 0.5);
+            pt.lineTo(edge - side * R_ * 0.1, head.Y(jawYu + 0.04));
+            pt.lineTo(edge + side * R_ * 0.04, neckBase_ - R_ * 0.42);
             pt.closeSubpath();
             p.fillPath(pt, side == l_.light ? QColor(252, 251, 246) : QColor(206, 202, 194));
             p.setPen(QPen(QColor(160, 156, 148), 0.5));
@@ -1088,12 +1137,12 @@ private:
             const QPointF bridge = head.P(0, -0.16, f.noseDepth * 0.1), mid = head.P(0, f.noseLen * 0.5, f.noseDepth * (0.55 + 0.3 * f.hook));
             const QPointF tip = head.P(0, f.noseLen - 0.06, f.noseDepth);
             const double wk = f.noseW / 0.18 * (0.6 + 0.4 * head.Scale(0, f.noseLen * 0.5));
-            ridges.push_back({bridge, mid, 0.03, f.noseDepth * (0.45 + 0.25 * f.hook), 0.045 * R * wk, 0.05 * R * wk});
-            ridges.push_back({mid, tip, f.noseDepth * (0.45 + 0.25 * f.hook), f.noseDepth * 0.7, 0.05 * R * wk, 0.065 * R * wk});
-            bump(tip, 0.08 * f.noseW / 0.18, 0.07, f.noseDepth * 0.25);
+            ridges.push_back({bridge, mid, 0.012, f.noseDepth * (0.18 + 0.1 * f.hook), 0.07 * R * wk, 0.085 * R * wk});
+            ridges.push_back({mid, tip, f.noseDepth * (0.18 + 0.1 * f.hook), f.noseDepth * 0.3, 0.085 * R * wk, 0.1 * R * wk});
+            bump(tip, 0.09 * f.noseW / 0.18, 0.08, f.noseDepth * 0.16);
         }
         for (int s = -1; s <= 1; s += 2) {
-            bump(head.P(s * f.noseW * 0.85, f.noseLen, f.noseDepth * 0.3), 0.085, 0.075, 0.07);
+            bump(head.P(s * f.noseW * 0.85, f.noseLen, f.noseDepth * 0.3), 0.085, 0.075, 0.035);
             bump(head.P(s * f.eyeSep, -0.31), 0.26, 0.08, 0.05);           // brow ridge
             bump(head.P(s * f.eyeSep, -0.02), 0.21, 0.13, -0.11);          // eye socket
             bump(head.P(s * f.eyeSep, 0.01), 0.13, 0.085, 0.06);           // the eyeball
@@ -1194,7 +1243,7 @@ private:
                 const double n = std::sqrt(dx * dx + dy * dy + 1);
                 const double nx = -dx / n, ny = -dy / n, nz = 1 / n;
                 const double d = nx * Ld.x + ny * Ld.y + nz * Ld.z;
-                const double t = 0.04 + 0.96 * Clamp01((d + 0.22) / 1.2);
+                const double t = 0.03 + 0.97 * Clamp01((d + 0.16) / 1.12);
                 const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 30) * 0.12;
                 double r = 0, g = 0, b = 0;
                 {
@@ -1239,7 +1288,7 @@ private:
         p.setClipPath(eye, Qt::IntersectClip);
         const double gaze = -head.sinYaw() * l_.gaze * 0.32 * w;
         const QPointF ic = c + QPointF(gaze, h * 0.02);
-        const double ir = h * 0.6;
+        const double ir = h * 0.66;
         QRadialGradient g(ic, ir);
         g.setColorAt(0, Shade(f_.iris, 1.3));
         g.setColorAt(0.65, f_.iris);
@@ -1260,7 +1309,7 @@ private:
         upper.moveTo(a);
         upper.cubicTo(a + QPointF(-inner * w * 0.22, -h * 1.0), b + QPointF(inner * w * 0.38, -h * 0.95), b);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(44, 26, 20, 220), std::max(0.8, h * 0.2), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(34, 20, 16, 235), std::max(1.0, h * 0.26), Qt::SolidLine, Qt::RoundCap));
         p.drawPath(upper);
         QPainterPath crease;
         const double lift = h * (1.15 - 0.4 * f_.lidHeavy);
@@ -1292,7 +1341,7 @@ private:
         outline.insert(outline.end(), bottom.rbegin(), bottom.rend());
         const QPainterPath brow = SmoothPath(outline, true);
         const QColor bc = Mix(Shade(l_.hair, 0.7), Shade(QColor::fromRgb(c_.hair), 0.75), 0.4);
-        p.fillPath(brow, WithAlpha(bc, 190));
+        p.fillPath(brow, WithAlpha(Shade(bc, 0.85), 215));
         Strands(p, brow, rng_, bc, head.P(s * (f_.eyeSep - 0.45), y0 + 0.1), 0.2, 50, 3.2, 0.3, 0.5, 140);
     }
 
@@ -1386,15 +1435,16 @@ private:
         const Beard kind = c_.beard;
         QPainterPath shape;
         auto sideburn = [&](int s, double toYu, double width) {
+            // A strip in front of the ear, narrowing to a point at its foot.
             std::vector<QPointF> pts;
             for (int i = 0; i <= 6; ++i) {
-                const double yu = -0.35 + (toYu + 0.35) * i / 6.0;
+                const double yu = -0.3 + (toYu + 0.3) * i / 6.0;
                 const auto o = head.Outline(yu);
-                pts.push_back({(s < 0 ? o.first : o.second) - s * 0.5, head.Y(yu)});
+                pts.push_back({(s < 0 ? o.first : o.second) - s * 0.8, head.Y(yu)});
             }
             for (int i = 6; i >= 0; --i) {
-                const double yu = -0.35 + (toYu + 0.35) * i / 6.0;
-                pts.push_back(head.P(s * (head.slice(yu).a - width * (0.6 + 0.4 * i / 6.0)), yu));
+                const double yu = -0.3 + (toYu + 0.3) * i / 6.0;
+                pts.push_back(head.P(s * (head.slice(yu).a - width * (1.0 - 0.75 * i / 6.0)), yu));
             }
             return SmoothPath(pts, true);
         };
@@ -1460,7 +1510,7 @@ private:
             }
         }
         if (kind == Beard::Sideburns || kind == Beard::MoustacheSide)
-            for (int s = -1; s <= 1; s += 2) shape = shape.united(sideburn(s, kind == Beard::MoustacheSide ? 0.95 : 0.55, 0.17));
+            for (int s = -1; s <= 1; s += 2) shape = shape.united(sideburn(s, kind == Beard::MoustacheSide ? 0.8 : 0.5, 0.13));
         if (kind == Beard::Goatee) {
             std::vector<QPointF> g = {head.P(-0.15, f_.mouthY + 0.19), head.P(0.15, f_.mouthY + 0.19), head.P(0.2, 1.5 * L), head.P(0, 1.6 * L) + QPointF(0, R_ * 0.3),
                                       head.P(-0.2, 1.5 * L)};
@@ -1469,7 +1519,7 @@ private:
         if (!shape.isEmpty()) {
             const QRectF box = shape.boundingRect();
             DrawLit(p, shape, box,
-                    VolumeLight(box, head.P(0, 0.9 * L) + QPointF(0, R_ * beardLen * 0.5), R_ * 1.2, R_ * (1.1 + beardLen), light_, Shade(col, 0.4), Shade(col, 0.8), Shade(col, 1.15),
+                    VolumeLight(box, head.P(0, 0.9 * L) + QPointF(0, R_ * beardLen * 0.5), R_ * 1.2, R_ * (1.1 + beardLen), light_, Shade(col, 0.55), Shade(col, 0.92), Shade(col, 1.2),
                                 0.05));
             Strands(p, shape, rng_, col, head.P(0, 0.3), 0.25, 520, 7, 1.5, 0.7, 120);
             Strands(p, shape, rng_, col, head.P(0, 0.3), 0.3, 60, 6, 1.2, 0.6, 90, false);
@@ -1513,7 +1563,7 @@ private:
             QPointF pt(t < 0.5 ? o.first : o.second, head.Y(yu));
             if (yu <= top + 0.03) pt = QPointF(head.cx() + (t - 0.5) * 0.6 * R_ - head.sinYaw() * 0.2 * R_, head.Y(top));
             double v = volume * R_ * (0.2 + 0.8 * std::pow(std::sin(ang), 1.5));
-            if (ragged) v *= 0.8 + 0.4 * Noise(t * 9, 0.5, uint32_t(l_.seed));
+            v *= ragged ? 0.65 + 0.7 * Noise(t * 16, 0.5, uint32_t(l_.seed)) : 0.9 + 0.2 * Noise(t * 6, 0.5, uint32_t(l_.seed));
             // More volume on the side away from the parting.
             v *= 1 + 0.25 * part * (t - 0.5);
             QPointF d = pt - centre;
@@ -1590,13 +1640,13 @@ private:
         double volume = 0.14, sideYu = 0.2, hairline = -0.84;
         bool ragged = false;
         switch (st) {
-            case Hair::Short: volume = 0.12; break;
+            case Hair::Short: volume = 0.13; sideYu = 0.0; break;
             case Hair::Wavy: volume = 0.2; sideYu = 0.3; break;
             case Hair::Curly: volume = 0.24; sideYu = 0.3; ragged = true; break;
             case Hair::Long: volume = 0.2; sideYu = 0.6; break;
-            case Hair::Slick: volume = 0.08; hairline = -0.9; break;
-            case Hair::Wild: volume = 0.36; sideYu = 0.4; ragged = true; break;
-            case Hair::Cropped: volume = 0.04; sideYu = 0.05; hairline = -0.92; break;
+            case Hair::Slick: volume = 0.09; sideYu = 0.0; hairline = -0.9; break;
+            case Hair::Wild: volume = 0.42; sideYu = 0.35; ragged = true; break;
+            case Hair::Cropped: volume = 0.05; sideYu = -0.15; hairline = -0.92; break;
         }
         if (l_.era == Era::Regency && st != Hair::Slick) hairline = -0.72;  // brushed forward
         const double part = (st == Hair::Short || st == Hair::Wavy || st == Hair::Slick) ? ((HashText(c_.key, 9) % 2) ? 1.0 : -1.0) : 0.0;
@@ -1653,7 +1703,7 @@ private:
             default:
                 LitHair(p, head, cap, l_.hair, volume, 0.2, flow, 40, 0.55);
                 Strands(p, cap, rng_, l_.hair, flow, 0.25, 420, 13, 2.5, 0.7, 110);
-                Strands(p, cap, rng_, l_.hair, flow, 0.35, 40, 11, 2.5, 0.5, 90, false);
+                Strands(p, cap, rng_, l_.hair, flow, 0.35, 90, 14, 3.0, 0.45, 80, false);
                 break;
         }
         if (part != 0) {
@@ -1797,15 +1847,17 @@ private:
         const QColor col = l_.beret ? QColor(46, 34, 40) : QColor(26, 22, 20);
         QPainterPath cap;
         if (l_.beret) {
-            cap.addEllipse(QPointF(head.cx() + R_ * 0.18 * l_.light, head.Y(-1.12)), R_ * 1.1, R_ * 0.42);
-            QPainterPath band;
+            // A soft velvet beret, its crown leaning to one side over a band round the head.
             const auto o = head.Outline(-0.95);
-            band.moveTo(o.first, head.Y(-0.92));
-            band.quadTo(QPointF(head.cx(), head.Y(-0.78)), QPointF(o.second, head.Y(-0.92)));
-            band.lineTo(o.second, head.Y(-1.15));
-            band.quadTo(QPointF(head.cx(), head.Y(-1.0)), QPointF(o.first, head.Y(-1.15)));
+            QPainterPath crown;
+            crown.addEllipse(QPointF(head.cx() + R_ * 0.2 * l_.light, head.Y(-1.22)), R_ * 1.18, R_ * 0.46);
+            QPainterPath band;
+            band.moveTo(o.first - R_ * 0.04, head.Y(-0.86));
+            band.quadTo(QPointF(head.cx(), head.Y(-0.74)), QPointF(o.second + R_ * 0.04, head.Y(-0.86)));
+            band.lineTo(o.second + R_ * 0.02, head.Y(-1.2));
+            band.lineTo(o.first - R_ * 0.02, head.Y(-1.2));
             band.closeSubpath();
-            cap = cap.united(band);
+            cap = crown.united(band);
         } else {
             const auto o = head.Outline(-0.7);
             cap.moveTo(o.first - R_ * 0.08, head.Y(-0.5));
@@ -1814,7 +1866,7 @@ private:
             cap.closeSubpath();
         }
         const QRectF box = cap.boundingRect();
-        DrawLit(p, cap, box, VolumeLight(box, box.center(), box.width() * 0.6, box.height() * 0.8, light_, Shade(col, 0.6), col, Shade(col, 2.2), 0.15));
+        DrawLit(p, cap, box, VolumeLight(box, box.center(), box.width() * 0.6, box.height() * 0.8, light_, Shade(col, 0.5), col, Shade(col, 1.18), 0.08));
     }
 
     // ---- the manner of the picture ----
@@ -1831,7 +1883,7 @@ private:
             case Style::OilOval: {
                 // Brush marks: each pixel takes the mean of a short stroke through it, the
                 // strokes turning slowly across the picture; then the canvas and old varnish.
-                const QImage src = img.copy();
+                const QImage src = Kuwahara(img, 2);
                 const bool oval = l_.style == Style::OilOval;
                 std::vector<double> wx(static_cast<size_t>(w)), wy(static_cast<size_t>(h));
                 for (int x = 0; x < w; ++x) wx[size_t(x)] = std::sin(x * 2.5);
@@ -1878,8 +1930,8 @@ private:
                     for (int x = 0; x < w; ++x) {
                         const QRgb c = line[x], b = sl[x];
                         double lum = (0.3 * (qRed(c) * 0.6 + qRed(b) * 0.4) + 0.59 * (qGreen(c) * 0.6 + qGreen(b) * 0.4) + 0.11 * (qBlue(c) * 0.6 + qBlue(b) * 0.4)) / 255.0;
-                        lum = Clamp01(0.5 + (lum - 0.5) * 1.25);
-                        lum = lum * lum * (3 - 2 * lum) * 0.35 + lum * 0.65;
+                        lum = Clamp01(0.06 + 0.86 * std::pow(lum, 1.35));
+                        lum = lum * lum * (3 - 2 * lum) * 0.3 + lum * 0.7;
                         const double grain = (Noise(x * 1.8, y * 1.8, s) - 0.5) * 0.06;
                         const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.3) / (h / 2.0);
                         const double vig = Clamp01(std::sqrt(dx * dx + dy * dy) - 0.55);
@@ -1934,7 +1986,7 @@ private:
                 const double t = Clamp01(lum * 1.12);
                 const double warp = 6.0 * Noise(x * 0.01, y * 0.01, s);
                 const double v1 = 0.5 + 0.5 * std::cos((x * c1 + y * s1 + warp) * 2 * M_PI / period);
-                double ink = Smooth(t - 0.12, t + 0.12, v1) * Smooth(0.97, 0.8, t);
+                double ink = Smooth(t - 0.12, t + 0.12, v1) * Smooth(0.92, 0.72, t);
                 if (t < 0.5) {
                     const double v2 = 0.5 + 0.5 * std::cos((x * c2 + y * s2 + warp) * 2 * M_PI / period);
                     ink = std::max(ink, Smooth(t + 0.25 - 0.12, t + 0.25 + 0.12, v2));
