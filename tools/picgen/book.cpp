@@ -235,8 +235,9 @@ QImage PageCorner(int corner, double size, int symbol) {
     p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     if (symbol == 0) {  // a circular arrow
-        const QPointF c(50, 60);
-        const double r = 9.5, from = 70, span = 275;
+        // Clear of the turned corner and of the labels the quiz puts beside and below it.
+        const QPointF c(56, 24);
+        const double r = 8.5, from = 70, span = 275;
         p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(from * 16), int(span * 16));
         const double end = (from + span) * M_PI / 180.0;
         const QPointF at(c.x() + r * std::cos(end), c.y() - r * std::sin(end));
@@ -250,13 +251,14 @@ QImage PageCorner(int corner, double size, int symbol) {
         p.fillPath(head, ink);
     } else if (symbol == 1) {  // a small podium, the first place in the middle
         p.setPen(Qt::NoPen);
-        p.fillRect(QRectF(20, 58, 9, 10), ink);
-        p.fillRect(QRectF(29.5, 50, 9, 18), ink);
-        p.fillRect(QRectF(39, 54, 9, 14), ink);
+        // Above the quiz's portrait, which covers the lower part of this picture.
+        p.fillRect(QRectF(9, 34, 8, 9), ink);
+        p.fillRect(QRectF(17.5, 26, 8, 17), ink);
+        p.fillRect(QRectF(26, 30, 8, 13), ink);
         QPainterPath star;
         for (int k = 0; k < 10; ++k) {
             const double r = k % 2 ? 2.2 : 5, ang = -M_PI / 2 + k * M_PI / 5;
-            const QPointF pt(34 + r * std::cos(ang), 42 + r * std::sin(ang));
+            const QPointF pt(21.5 + r * std::cos(ang), 18 + r * std::sin(ang));
             k ? star.lineTo(pt) : star.moveTo(pt);
         }
         star.closeSubpath();

@@ -742,7 +742,8 @@ QImage ProgramIcon() {
     QuaverNote(p, QPointF(112, 86), 13, QColor(60, 20, 10, 120), 1);
     QuaverNote(p, QPointF(110, 83), 13, gold, 1);
     p.end();
-    return img;
+    // Painted large, kept at 128 pixels: enough for a window and a desktop entry.
+    return img.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // portrait, from the composer's dates. No portrait carries any text.
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -1244,7 +1243,7 @@ private:
                 const double nx = -dx / n, ny = -dy / n, nz = 1 / n;
                 const double d = nx * Ld.x + ny * Ld.y + nz * Ld.z;
                 const double t = 0.03 + 0.97 * Clamp01((d + 0.16) / 1.12);
-                const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 30) * 0.12;
+                const double shine = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 30) * 0.12;
                 double r = 0, g = 0, b = 0;
                 {
                     const QColor base = Ramp(t, Shade(f.skinShadow, 0.72), f.skinMid, f.skinLight);
@@ -1261,7 +1260,7 @@ private:
                     r *= 1 - k * (1 - tn.r), g *= 1 - k * (1 - tn.g), b *= 1 - k * (1 - tn.b);
                 }
                 const double mottle = 1 + 0.03 * (Noise(px * 0.35, py * 0.35, seed) - 0.5);
-                r = r * mottle + spec * 255, g = g * mottle + spec * 245, b = b * mottle + spec * 235;
+                r = r * mottle + shine * 255, g = g * mottle + shine * 245, b = b * mottle + shine * 235;
                 line[i] = qRgb(ClampByte(r), ClampByte(g), ClampByte(b));
             }
         }
@@ -2034,13 +2033,11 @@ std::vector<PortraitName> PortraitNames() {
         out.push_back({n, key, 0, 0});
         ++counts[key];
     }
-    std::map<std::string, int> seen;
     for (auto& p : out) {
         p.count = counts[p.key];
         // Numbered portraits in number order; the table's order is not the number order.
         const std::string digits = p.name.substr(p.key.size());
         p.index = digits.empty() ? 0 : std::stoi(digits) - 1;
-        (void)seen;
     }
     return out;
 }
