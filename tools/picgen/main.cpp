@@ -14,6 +14,14 @@
 
 #include "jobs.h"
 
+namespace {
+// Qt's notes about the session (no runtime folder in a build) are noise here; the rest is shown.
+void Messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+    std::fprintf(stderr, "picgen: %s\n", qPrintable(text));
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: picgen <outdir> [part of a name: only those pictures]\n");
@@ -23,6 +31,7 @@ int main(int argc, char** argv) {
     // heap rather than mapping and unmapping it each time.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    qInstallMessageHandler(Messages);
     // Pictures and text only: no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
