@@ -288,7 +288,7 @@ TEST(HelpDocument, IsAPdfBesideTheProgram) {
     }
 }
 
-TEST(Generator, WritesTheSameBytesEachRun) {
+TEST(PictureGenerator, WritesTheSameBytesEachRun) {
     const QString picgen = QCoreApplication::applicationDirPath() + "/../tools/picgen/picgen";
     if (!QFile::exists(picgen)) GTEST_SKIP() << "no generator at " << picgen.toStdString();
     QTemporaryDir a, b;
