@@ -45,15 +45,15 @@ std::vector<std::string> Words(const std::string& s) {
 }
 
 // Builds the bars of the phrases (harmony only).
-std::vector<ThemeBar> ParsePhrases(const ThemeSpec& spec) {
+std::vector<ThemeBar> ParsePhrases(const ThemeSpec& plan) {
     std::vector<ThemeBar> bars;
-    for (const std::string& phraseText : spec.phrases) {
+    for (const std::string& phraseText : plan.phrases) {
         std::string text = phraseText;
-        Key key = spec.key;
+        Key key = plan.key;
         if (!text.empty() && text[0] == '@') {
             const size_t colon = text.find(':');
             const std::string num = text.substr(1, colon - 1);
-            const Chord c = Roman(num, spec.key);
+            const Chord c = Roman(num, plan.key);
             const char first = num[num[0] == 'b' || num[0] == '#' ? 1 : 0];
             key = Key{c.root, std::islower(static_cast<unsigned char>(first)) != 0};
             text = text.substr(colon + 1);
@@ -63,7 +63,7 @@ std::vector<ThemeBar> ParsePhrases(const ThemeSpec& spec) {
         Chord prev = Roman(key.minor ? "i" : "I", key);
         for (int i = 0; i < n; ++i) {
             ThemeBar b;
-            b.m = spec.meters.empty() ? spec.meter : spec.meters[bars.size() % spec.meters.size()];
+            b.m = plan.meters.empty() ? plan.meter : plan.meters[bars.size() % plan.meters.size()];
             b.key = key;
             b.inPhrase = i;
             b.phraseLen = n;
@@ -324,23 +324,23 @@ void FreeBars(const Theme& th, int from, int n, const std::vector<int>& cellOf, 
 
 }  // namespace
 
-Theme MakeHarmony(const ThemeSpec& spec) {
+Theme MakeHarmony(const ThemeSpec& plan) {
     Theme th;
-    th.bars = ParsePhrases(spec);
+    th.bars = ParsePhrases(plan);
     return th;
 }
 
-Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
-    Theme th = MakeHarmony(spec);
+Theme MakeTheme(const ThemeSpec& plan, Rng& rng) {
+    Theme th = MakeHarmony(plan);
     const int nb = int(th.bars.size());
     // Rhythm cells: A opens, B answers, C and D lead on, and the last bar of a phrase cadences.
     std::vector<std::vector<int>> cells;
-    const Meter& m = spec.meter;
-    cells.push_back(Cell(m, spec.activity, spec.dotted, spec.triplets, spec.syncop, rng));                                   // A
-    cells.push_back(Cell(m, std::max(0.0, spec.activity - 0.15), spec.dotted, spec.triplets, spec.syncop, rng));             // B
-    cells.push_back(Cell(m, std::min(1.0, spec.activity + 0.15), spec.dotted, spec.triplets, spec.syncop, rng));             // C
-    cells.push_back(Cell(m, std::min(1.0, spec.activity + 0.1), spec.dotted, spec.triplets, spec.syncop, rng));              // D
-    cells.push_back(CadenceCell(m, spec.cadenceRest, rng));                                                                    // cadence
+    const Meter& m = plan.meter;
+    cells.push_back(Cell(m, plan.activity, plan.dotted, plan.triplets, plan.syncop, rng));                                   // A
+    cells.push_back(Cell(m, std::max(0.0, plan.activity - 0.15), plan.dotted, plan.triplets, plan.syncop, rng));             // B
+    cells.push_back(Cell(m, std::min(1.0, plan.activity + 0.15), plan.dotted, plan.triplets, plan.syncop, rng));             // C
+    cells.push_back(Cell(m, std::min(1.0, plan.activity + 0.1), plan.dotted, plan.triplets, plan.syncop, rng));              // D
+    cells.push_back(CadenceCell(m, plan.cadenceRest, rng));                                                                    // cadence
     cells.push_back(CadenceCell(m, false, rng));                                                                               // closing
     std::vector<int> cellOf(size_t(nb), 0), copyFrom(size_t(nb), -1);
     static const int pattern[8] = {0, 1, 0, 2, 0, 1, 3, 3};
@@ -348,7 +348,7 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
     for (int i = 0; i < nb; ++i) {
         const ThemeBar& b = th.bars[size_t(i)];
         if (b.inPhrase == b.phraseLen - 1) {
-            cellOf[size_t(i)] = i == nb - 1 && !spec.cadenceRest ? 5 : 4;
+            cellOf[size_t(i)] = i == nb - 1 && !plan.cadenceRest ? 5 : 4;
             if (b.phraseLen == 1) cellOf[size_t(i)] = 0;
         } else {
             cellOf[size_t(i)] = pattern[b.inPhrase % 8];
@@ -360,10 +360,10 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
         }
     }
     Voice v;
-    v.lo = spec.lo;
-    v.hi = spec.hi;
-    v.leap = spec.leap;
-    v.prev = v.prevPrev = int(spec.lo + (spec.hi - spec.lo) * spec.height);
+    v.lo = plan.lo;
+    v.hi = plan.hi;
+    v.leap = plan.leap;
+    v.prev = v.prevPrev = int(plan.lo + (plan.hi - plan.lo) * plan.height);
     // Phrase by phrase; a phrase that starts with the first phrase's harmony restates its tune.
     int i = 0;
     int firstPhraseStart = 0;
@@ -371,7 +371,7 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
         const int len = th.bars[size_t(i)].phraseLen;
         const int end = i + len;
         int restated = 0;
-        if (spec.parallel && i > 0) {
+        if (plan.parallel && i > 0) {
             const int cmp = std::min(2, len - 2);
             bool same = cmp > 0;
             for (int k = 0; k < cmp && same; ++k) {
@@ -395,7 +395,7 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
             }
         }
         // Free bars up to the cadence bar.
-        FreeBars(th, i + restated, len - 1 - restated, cellOf, cells, v, spec.height, rng, th.mel, &copyFrom);
+        FreeBars(th, i + restated, len - 1 - restated, cellOf, cells, v, plan.height, rng, th.mel, &copyFrom);
         // The cadence bar: the tonic after a step for a full close, a tone of V for a half close.
         const ThemeBar& cb = th.bars[size_t(end - 1)];
         const int t0 = th.barStart(end - 1);
@@ -404,7 +404,7 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
         if (cb.cad == Cad::Full || cb.cad == Cad::Half) {
             int best = v.prev;
             double bestS = 1e9;
-            for (int q = spec.lo; q <= spec.hi; ++q) {
+            for (int q = plan.lo; q <= plan.hi; ++q) {
                 if (!c.has(q)) continue;
                 const int rel = ((q - cb.key.tonic) % 12 + 12) % 12;
                 double s = std::abs(q - v.prev) * 0.5;
@@ -442,7 +442,7 @@ Theme MakeTheme(const ThemeSpec& spec, Rng& rng) {
         std::vector<int> ccell = cells[size_t(cellOf[size_t(end - 1)])];
         int csum = 0;
         for (int d : ccell) csum += std::abs(d);
-        if (csum != cb.m.barTicks()) ccell = CadenceCell(cb.m, spec.cadenceRest, rng);
+        if (csum != cb.m.barTicks()) ccell = CadenceCell(cb.m, plan.cadenceRest, rng);
         for (int d : ccell) {
             if (d < 0) {
                 off -= d;

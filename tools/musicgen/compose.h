@@ -48,9 +48,9 @@ struct Theme {
     int barStart(int i) const;
 };
 
-Theme MakeTheme(const ThemeSpec& spec, Rng& rng);
+Theme MakeTheme(const ThemeSpec& plan, Rng& rng);
 // Only the harmony (for pieces whose tune is written by a style of its own).
-Theme MakeHarmony(const ThemeSpec& spec);
+Theme MakeHarmony(const ThemeSpec& plan);
 
 // Progression texts for the usual phrase shapes.
 std::string ProgOpen(bool minor, Rng& rng, bool twoPerBar = false);    // 4 bars ending on V
