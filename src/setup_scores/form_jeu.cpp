@@ -1,6 +1,6 @@
 #include "setup_scores/form_jeu.h"
 
-#include <optional>
+#include <cmath>
 
 #include "platform/picture/respicture.h"
 #include "quiz/form_portraits.h"
@@ -137,14 +137,17 @@ void CluePage::Check_oeuvre_Click() {
 }
 
 void CluePage::ClampChrono() {
-    const std::optional<int32_t> value = ToWholeNumber(Text_chrono.Text());
-    if (!value) {
+    // Any number counts, however large ("9e9" is above 500): only a text that is no number
+    // at all resets the box.
+    bool isNumber = false;
+    const double value = Text_chrono.Text().trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value)) {
         Text_chrono.setText(QStringLiteral("500"));
         Label_chrono.setCaption(QStringLiteral("500"));
         return;
     }
-    if (*value > 500) Label_chrono.setCaption(QStringLiteral("500"));
-    if (*value < 200) Label_chrono.setCaption(QStringLiteral("200"));
+    if (value > 500) Label_chrono.setCaption(QStringLiteral("500"));
+    if (value < 200) Label_chrono.setCaption(QStringLiteral("200"));
 }
 
 // ---- the three pages ----

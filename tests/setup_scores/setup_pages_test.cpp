@@ -158,6 +158,7 @@ TEST(SetupPages, ClockValueEdits) {
         {"199", Enter, "200", "199"}, {"900", Enter, "500", "900"},       {"501", Enter, "500", "501"}, {"0", Enter, "200", "0"},
         {"-5", Enter, "200", "-5"},   {"2.5", Enter, "200", "2.5"},       {"abc", Enter, "500", "500"}, {"", Enter, "500", "500"},
         {"3e2", Enter, "3e2", "3e2"}, {"300", Escape, "321", "300"},      {"1234", Enter, "200", "123"} /* at most 3 characters */,
+        {"9e9", Enter, "500", "9e9"}, {"inf", Enter, "500", "500"},       {" ", Enter, "500", "500"},
     };
     for (auto [name, get] : CluePages()) {
         for (const auto& c : cases) {
