@@ -202,7 +202,7 @@ TEST(OutlinePicture, KeyFrameAroundABookWithinItsBounds) {
     int minX = 800, maxX = -1, minY = 600, maxY = -1;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) {
-            const bool inBounds = x >= 26 && x <= 771 && y >= 16 && y <= 583;
+            const bool inBounds = x >= 26 && x <= 772 && y >= 16 && y <= 583;
             if (!inBounds) {
                 ASSERT_TRUE(IsKey(p, x, y)) << "frame pixel " << x << "," << y;
             } else if (!IsKey(p, x, y)) {
@@ -211,7 +211,7 @@ TEST(OutlinePicture, KeyFrameAroundABookWithinItsBounds) {
         }
     // The book fills its bounds, and inside its outline no pixel has the key colour.
     EXPECT_EQ(minX, 26);
-    EXPECT_EQ(maxX, 771);
+    EXPECT_EQ(maxX, 772);
     EXPECT_EQ(minY, 16);
     EXPECT_EQ(maxY, 583);
     for (int y = 40; y <= 560; ++y)

@@ -144,7 +144,10 @@ TEST_P(StatusPanel, PlacedAsTheLayoutTableSays) {
     for (const Ligne& l : kPanneau) design.emplace_back(l.control(f).Left(), l.control(f).Top());
     FeedRnd({0.0, 0.0});  // mode 2: first player; mode 3: clock
 
-    Demarrer(QString::number(mode));
+    DemarrerDepuisLaPage(mode);
+    EXPECT_EQ(f.Label_jeu.Caption(), QString::number(mode));
+    EXPECT_EQ(log.back(), "Command1");
+    EXPECT_TRUE(f.Visible());
 
     for (size_t i = 0; i < std::size(kPanneau); ++i) {
         const Ligne& l = kPanneau[i];
@@ -236,6 +239,54 @@ TEST_F(QuizTest, ModeThreeTakesNoChoiceFromAPageAndShowsTheScore) {
     EXPECT_EQ(f.Label_check_nom.Caption(), "0");
     EXPECT_EQ(f.Check_musique.Value(), 1);
     EXPECT_EQ(f.Label_reponse.Caption(), "Nombre de bonnes réponses");
+}
+
+// The choices the player makes on each set-up page reach the game that the page starts.
+TEST_F(QuizTest, EachSetUpPageHandsItsChoicesToTheGameItStarts) {
+    auto& f = *Form_portraits;
+    auto saisir = [](Label& label, TextBox& box, const QString& texte) {
+        UserClick(label);
+        box.setText("");
+        UserType(box, texte);
+        UserKey(box, Qt::Key_Return);
+    };
+
+    // Mode 1: music, surname only and a clock value of 300.
+    Form_jeu1.Show();
+    UserClick(Form_jeu1->Check_musique);
+    UserClick(Form_jeu1->Check_nom);
+    saisir(Form_jeu1->Label_chrono, Form_jeu1->Text_chrono, "300");
+    DemarrerDepuisLaPage(1);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.Label_jeu.Caption(), "1");
+    EXPECT_EQ(f.Check_musique.Value(), 1);
+    EXPECT_EQ(f.Label_check_nom.Caption(), "1");
+    EXPECT_EQ(f.Timer1.Interval(), 341);
+
+    // Mode 2: the names typed on the page and the program's clock; the second player begins.
+    Form_jeu2.Show();
+    saisir(Form_jeu2->Label_joueur1, Form_jeu2->Text_joueur1, "Paul");
+    saisir(Form_jeu2->Label_joueur2, Form_jeu2->Text_joueur2, "Anne");
+    UserClick(Form_jeu2->Check_chrono);
+    FeedRnd({0.75, 0.5});
+    DemarrerDepuisLaPage(2);
+    EXPECT_EQ(f.Label_jeu.Caption(), "2");
+    EXPECT_EQ(f.Label_joueur.Caption(), "2");
+    EXPECT_EQ(f.Label_nom_joueur.Caption(), "Anne");
+    EXPECT_EQ(f.Label_nom_score1.Caption(), "Score de Paul");
+    EXPECT_EQ(f.Label_nom_score2.Caption(), "Score de Anne");
+    EXPECT_EQ(f.Label_check_nom.Caption(), "0");
+    EXPECT_EQ(f.Timer1.Interval(), 391);
+
+    // Mode 3: always the program's clock; the name form is left as it was.
+    FeedRnd({0.999});
+    DemarrerDepuisLaPage(3);
+    EXPECT_EQ(f.Label_jeu.Caption(), "3");
+    EXPECT_EQ(f.Label_reponse.Caption(), "Score");
+    EXPECT_EQ(f.Label_check_nom.Caption(), "0");
+    EXPECT_EQ(f.Timer1.Interval(), 540);
+    EXPECT_EQ(RndLeft(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"stop", "Command1", "stop", "Command1", "stop", "Command1"}));
 }
 
 // ---- the first player of a two-player game ----

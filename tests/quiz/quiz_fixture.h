@@ -60,6 +60,13 @@ protected:
         Form_portraits->Command_début.setValue(true);
     }
 
+    // Starts a game as the player does: a click on the start image of the mode's set-up page.
+    static void DemarrerDepuisLaPage(int mode) {
+        Image& demarrer = mode == 1 ? Form_jeu1->Image_jeu1 : mode == 2 ? Form_jeu2->Image_jeu1 : Form_jeu_score->Image_jeu1;
+        demarrer.form()->Show();
+        testing_support::UserClick(demarrer);
+    }
+
     std::vector<std::string> log;
     int boutonsVisibles = -1;
     bool chronoEnMarche = false;

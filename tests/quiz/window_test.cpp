@@ -2,6 +2,7 @@
 // image buttons and the caption toggle of Command_son.
 #include <QImage>
 #include <QPainter>
+#include <set>
 
 #include "platform/region/mformperso.h"
 #include "quiz_fixture.h"
@@ -56,6 +57,24 @@ TEST_F(QuizTest, FamiliesAreLaidOutInRowsAndReachableByLetter) {
     EXPECT_EQ(f.Image_erreur.UBound(), 5);
     EXPECT_EQ(f.Image_erreur[5].Left(), 14640);
     EXPECT_EQ(f.Image_erreur[5].Height(), 465);
+}
+
+// At design the player sees the book's controls only: the clues, the name slots and the
+// keyboard, the image buttons and the metronome. The status panel waits out of sight for a
+// game start; the state, the trigger buttons and the metronome's pictures stay there.
+TEST_F(QuizTest, OnlyTheBookControlsLieInSightAtDesign) {
+    auto& f = *Form_portraits;
+    std::set<const Control*> surLeLivre = {&f.portrait, &f.Label_description, &f.Label_oeuvre, &f.Label_nationalite, &f.Label_naissance, &f.Label_trait,
+                                           &f.Label_deces, &f.Command_suite, &f.Image_recommencer, &f.Image_score, &f.Command_retour, &f.Metronome_stop,
+                                           &f.Image_bigman_stop};
+    for (int i = 0; i < 26; ++i) surLeLivre.insert({&f.CR[i], &f.CV[i], &f.Bontons[i]});
+    int enVue = 0;
+    for (const Control* c : f.controls()) {
+        const bool dansLaVue = c->Left() < 12000 && c->Top() < 9000 && c->Left() + c->Width() > 0 && c->Top() + c->Height() > 0;
+        EXPECT_EQ(dansLaVue, surLeLivre.count(c) == 1) << "control at " << c->Left() << ", " << c->Top() << ", " << c->Width() << " x " << c->Height();
+        enVue += dansLaVue;
+    }
+    EXPECT_EQ(enVue, int(surLeLivre.size()));
 }
 
 TEST_F(QuizTest, TriggerButtonsAreOutOfSightDisabledAndPressableFromCode) {

@@ -17,11 +17,12 @@ constexpr int kPageW = 746, kPageH = 500;
 constexpr int kPagesLeft = 28, kPagesRight = 711;  // first and last page column
 constexpr double kPageFold = 369.5;
 
-// Outline picture geometry: the book lies within columns 26..771 and rows 16..583; the quiz
+// Outline picture geometry: the book lies within columns 26..772 and rows 16..583, so that it
+// hides a centred page (columns 27..772) that stays shown behind the quiz window; the quiz
 // window's back strip covers the left leaf edges (32..65) and its three page-corner buttons
 // sit at the outer corners of the pages (68, 17), (648, 17) and (648, 481), 81 x 100 each.
 constexpr int kMenuW = 800, kMenuH = 600;
-constexpr int kCoverLeft = 26, kCoverRight = 771, kCoverTop = 16, kCoverBottom = 583;
+constexpr int kCoverLeft = 26, kCoverRight = 772, kCoverTop = 16, kCoverBottom = 583;
 constexpr int kLeavesLeft = 32, kLeavesRight = 765;
 constexpr int kMenuPagesLeft = 68, kMenuPagesRight = 728;
 constexpr double kMenuFold = 398.0;
