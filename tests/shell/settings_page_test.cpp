@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <csignal>
 #include <map>
+
+#include <sys/resource.h>
 
 #include "shell/form_fond.h"
 #include "shell/form_parametre.h"
@@ -205,6 +208,35 @@ TEST_F(SettingsPage, UnwritableFileKeepsTheSettingsInMemory) {
     EXPECT_EQ(Form_parametre->Label_temps.Caption(), "non");
     EXPECT_TRUE(Form_sommaire->Enabled());
     EXPECT_FALSE(Form_parametre->Visible());
+}
+
+// A write that fails part-way (here: files may grow to 10 bytes only) leaves the old file
+// whole, says so, and leaves no temporary file behind.
+TEST_F(SettingsPage, WriteThatFailsPartWayLeavesTheOldFileWhole) {
+    const QByteArray before = LineWith(kQuietLine, 2, "non");
+    WriteSettings(before);
+    Form_parametre.Show();
+    UserClick(Form_parametre->Option_temps[1]);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{10, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    UserClick(Form_parametre->Command_retour);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(SettingsOnDisk(), before);
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_EQ(MsgBoxes()[0].title, "Problème...");
+    EXPECT_EQ(MsgBoxes()[0].style, vbExclamation);
+    EXPECT_EQ(MsgBoxes()[0].lines(), QStringList({"Les paramètres n'ont pas pu être enregistrés dans le fichier parametre.tmb.",
+                                                  "Ils restent en vigueur jusqu'à la fermeture du programme."}));
+    EXPECT_EQ(Form_parametre->Label_temps.Caption(), "non");
+    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files), QStringList({"brevan", "parametre.tmb"}));
+    // Once the file can be written again, the next leaving stores the settings in memory.
+    Form_parametre.Show();
+    UserClick(Form_parametre->Command_retour);
+    EXPECT_EQ(SettingsOnDisk(), LineWith(before, 8, "non"));
 }
 
 // The background pair shows or hides the background window at once and brings the menu
