@@ -210,8 +210,11 @@ TEST_F(Startup, PendingEventsRunAtTheChosenPoints) {
     onStartupMusic = [&] { AtNextPendingEvents([&] { look(afterMusic); }); };
     // Once the start-up window is on screen, pending events run inside the quiz window's
     // shaping and again at the last point before the menu: look at every such run and keep
-    // the last one.
+    // the last one. The run queued at that last point is left over: it is let run, unseen,
+    // before the test's locals go.
+    bool startedUp = false;
     std::function<void()> watchRuns = [&] {
+        if (startedUp) return;
         look(afterQuizLoad);
         if (!Form_sommaire->Visible()) AtNextPendingEvents(watchRuns);
     };
@@ -219,6 +222,8 @@ TEST_F(Startup, PendingEventsRunAtTheChosenPoints) {
         if (t == QEvent::Show) AtNextPendingEvents(watchRuns);
     });
     StartProgram();
+    startedUp = true;
+    DoEvents();
 
     ASSERT_TRUE(afterPageLoad.ran);
     EXPECT_FALSE(afterPageLoad.menuShown);
