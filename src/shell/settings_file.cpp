@@ -57,10 +57,13 @@ QByteArray SettingsLine(const QStringList& values) {
 }
 
 bool WriteSettingsValues(const QStringList& values) {
+    const QByteArray line = SettingsLine(values);
     QSaveFile f(SettingsFilePath());
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(SettingsLine(values));
-        if (f.commit()) return true;
+    // Unbuffered, so that a write that stops short (a full disk, a size limit) is seen here:
+    // the new file is then discarded instead of replacing the old one with part of a line.
+    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (f.write(line) == line.size() && f.commit()) return true;
+        f.cancelWriting();
     }
     MsgBox(QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier parametre.tmb.") + vbCrLf +
                QStringLiteral("Ils restent en vigueur jusqu'à la fermeture du programme."),

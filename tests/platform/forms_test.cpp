@@ -1,4 +1,5 @@
 // The windows-and-controls layer, driven as a user and as the program's code drive it.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -238,6 +239,91 @@ TEST_F(Forms, ShowHideAndFront) {
     Form_exemple.Hide();
     EXPECT_FALSE(f.Visible());
     EXPECT_TRUE(Form_exemple.IsLoaded());
+}
+
+namespace {
+
+// Labels at the sizes of the program's designs.
+class Form_textes_t : public Form {
+public:
+    Form_textes_t() : Form("Form_textes") { Move(0, 0, 11190, 7500); }
+    Label Label32{this, {.r = {840, 1680, 4215, 375}, .caption = "2. Entendre un son pendant un changement de page", .font = TNR(9.75)}};
+    Label Label35{this, {.r = {840, 2640, 4215, 615}, .caption = "3. Entendre un son lorsque la réponse donnée est correcte", .font = TNR(9.75)}};
+    Label Label_parametre{this, {.r = {6720, 5813, 1575, 375}, .caption = "Paramétrages", .font = TNR(12)}};
+    Label Label_long{this, {.r = {840, 4000, 1575, 375}, .caption = "Une phrase bien trop longue pour son étiquette", .font = TNR(12)}};
+};
+inline FormRef<Form_textes_t> Form_textes;
+
+bool Condensed(const Label& l) {
+    const int stretch = l.widget()->font().stretch();
+    return stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+}
+
+// Every line of the caption, wrapped at the label's width, stands within the label's height.
+bool NoLineLost(const Label& l) {
+    const auto* w = static_cast<const QLabel*>(l.widget());
+    const QRect area = w->contentsRect();
+    return QFontMetrics(w->font()).boundingRect(QRect(0, 0, area.width(), 1 << 20), int(w->alignment()) | Qt::TextWordWrap, w->text()).height() <=
+           area.height();
+}
+
+}  // namespace
+
+// The stand-in fonts come out a little wider than the design fonts: a caption that would lose
+// its last words to the label's height is condensed a little; the others keep their font.
+TEST_F(Forms, CaptionsThatWouldLoseALineAreCondensedALittle) {
+    auto& f = *Form_textes;
+    struct Case {
+        Label& label;
+        bool whole;      // every line shown
+        bool condensed;  // drawn with a condensed font
+    };
+    // With the design font itself the caption may fit; with its stand-in it is a few pixels too wide.
+    QFont design(QStringLiteral("Times New Roman"));
+    design.setPixelSize(FontPixels(9.75));
+    design.setBold(true);
+    const bool label32Fits = QFontMetrics(design).horizontalAdvance(f.Label32.Caption()) <= f.Label32.widget()->width();
+    const Case cases[] = {
+        {f.Label32, true, !label32Fits},
+        {f.Label35, true, false},                                      // two lines by design
+        {f.Label_parametre, true, false},
+        {f.Label_long, false, false},  // far too long: wraps and is cut as designed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.Caption().toStdString());
+        EXPECT_EQ(NoLineLost(c.label), c.whole);
+        EXPECT_EQ(Condensed(c.label), c.condensed);
+    }
+    // A shorter caption or a wider label takes the design font again.
+    Form_textes.Show();
+    f.Label32.setCaption("2. Entendre un son");
+    EXPECT_FALSE(Condensed(f.Label32));
+    f.Label32.setCaption("2. Entendre un son pendant un changement de page");
+    EXPECT_TRUE(NoLineLost(f.Label32));
+    f.Label32.setWidth(6000);
+    EXPECT_FALSE(Condensed(f.Label32));
+    EXPECT_EQ(f.Label32.font().size, 9.75);  // the design value is kept
+}
+
+// An option narrower than the style's round indicator shows a whole round one of its size.
+TEST_F(Forms, NarrowOptionShowsAWholeRoundIndicator) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    f.Option_son[0].setValue(true);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        const QImage shot = f.Option_son[k].widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(9, 13));
+        const QImage mirrored = shot.mirrored(true, true);
+        int worst = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(shot.pixel(x, y)) - qGray(mirrored.pixel(x, y))));
+        EXPECT_LE(worst, 24);  // symmetric: not cut on one side
+        EXPECT_EQ(qGray(shot.pixel(4, 6)) < 100, k == 0);  // the dot of the selected option
+        EXPECT_LT(qGray(shot.pixel(0, 6)), 200);             // the ring reaches both sides
+        EXPECT_LT(qGray(shot.pixel(8, 6)), 200);
+    }
 }
 
 TEST(Services, MessageBoxSeamRecordsLinesIconAndTitle) {

@@ -2,6 +2,11 @@
 // their click actions, the back control that always writes the file, and the page's layout.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <csignal>
+#include <map>
+
+#include <sys/resource.h>
 
 #include "shell/form_fond.h"
 #include "shell/form_parametre.h"
@@ -205,6 +210,35 @@ TEST_F(SettingsPage, UnwritableFileKeepsTheSettingsInMemory) {
     EXPECT_FALSE(Form_parametre->Visible());
 }
 
+// A write that fails part-way (here: files may grow to 10 bytes only) leaves the old file
+// whole, says so, and leaves no temporary file behind.
+TEST_F(SettingsPage, WriteThatFailsPartWayLeavesTheOldFileWhole) {
+    const QByteArray before = LineWith(kQuietLine, 2, "non");
+    WriteSettings(before);
+    Form_parametre.Show();
+    UserClick(Form_parametre->Option_temps[1]);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{10, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    UserClick(Form_parametre->Command_retour);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(SettingsOnDisk(), before);
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_EQ(MsgBoxes()[0].title, "Problème...");
+    EXPECT_EQ(MsgBoxes()[0].style, vbExclamation);
+    EXPECT_EQ(MsgBoxes()[0].lines(), QStringList({"Les paramètres n'ont pas pu être enregistrés dans le fichier parametre.tmb.",
+                                                  "Ils restent en vigueur jusqu'à la fermeture du programme."}));
+    EXPECT_EQ(Form_parametre->Label_temps.Caption(), "non");
+    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files), QStringList({"brevan", "parametre.tmb"}));
+    // Once the file can be written again, the next leaving stores the settings in memory.
+    Form_parametre.Show();
+    UserClick(Form_parametre->Command_retour);
+    EXPECT_EQ(SettingsOnDisk(), LineWith(before, 8, "non"));
+}
+
 // The background pair shows or hides the background window at once and brings the menu
 // (still disabled) and then the page in front of it; the background window stays disabled.
 TEST_F(SettingsPage, BackgroundPairShowsOrHidesTheBackgroundWindow) {
@@ -281,18 +315,56 @@ TEST_F(SettingsPage, Layout) {
         EXPECT_EQ(t.label.ForeColor(), RGB(128, 64, 64));
     }
     EXPECT_EQ(p.Label14.Alignment(), Align::Center);
-    // Options inside their boxes; the boxes' own exceptions.
-    EXPECT_EQ(p.Option_music[0].Top(), 45);
-    EXPECT_EQ(p.Option_music[1].Top(), 285);
-    EXPECT_EQ(p.Option_fond[0].Top(), 40);
-    EXPECT_EQ(p.Option_temps[1].Top(), 300);
-    EXPECT_EQ(p.Option_piano[0].Top(), 150);
-    EXPECT_EQ(p.Option_piano[1].Top(), 420);
-    EXPECT_EQ(p.Option_piano[0].widget()->parentWidget(), p.Picture_piano.widget());
     for (int k = 0; k < kSettingCount; ++k) {
         EXPECT_GE(p.StateLabel(k).Left(), 11640);  // outside the visible part
-        EXPECT_EQ(p.Pair(k)[0].Width(), 135);
+        EXPECT_EQ(p.StateLabel(k).Width(), 735);
+        EXPECT_EQ(p.StateLabel(k).Height(), 375);
     }
     EXPECT_EQ(p.Command_retour.ToolTipText(), "Retour au sommaire");
     EXPECT_EQ(p.Command_retour.Height(), 7545);
+    EXPECT_TRUE(p.Command_retour.widget()->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(p.Label11.widget()->testAttribute(Qt::WA_SetCursor));  // reacts, with the ordinary pointer
+
+    // The option boxes, and inside each "Oui" beside option 0 and "Non" beside option 1; the
+    // piano box holds no texts.
+    struct Box {
+        PictureBox& box;
+        ControlArray<OptionButton>& pair;
+        Rect r;
+        double top0, top1;
+    };
+    const Box boxes[] = {
+        {p.Picture_music, p.Option_music, {840, 960, 735, 495}, 45, 285},
+        {p.Picture_page, p.Option_page, {840, 1920, 1095, 495}, 45, 285},
+        {p.Picture_reponse, p.Option_reponse, {840, 3120, 855, 495}, 45, 285},
+        {p.Picture_faux, p.Option_faux, {840, 4320, 1095, 495}, 45, 285},
+        {p.Picture_piano, p.Option_piano, {840, 5280, 255, 615}, 150, 420},
+        {p.Picture_reverb, p.Option_reverb, {840, 6360, 1095, 495}, 45, 285},
+        {p.Picture_fond, p.Option_fond, {6480, 720, 1095, 495}, 40, 285},
+        {p.Picture_question, p.Option_question, {6480, 1800, 1215, 495}, 45, 285},
+        {p.Picture_points, p.Option_points, {6480, 2880, 1215, 495}, 45, 285},
+        {p.Picture_temps, p.Option_temps, {6480, 3840, 1215, 495}, 45, 300},
+        {p.Picture_erreur, p.Option_erreur, {6480, 4800, 1215, 495}, 45, 285},
+        {p.Picture_tambrel, p.Option_tambrel, {6480, 5760, 1215, 495}, 45, 285},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.r.top + b.r.left);
+        EXPECT_EQ(QRectF(b.box.Left(), b.box.Top(), b.box.Width(), b.box.Height()), QRectF(b.r.left, b.r.top, b.r.width, b.r.height));
+        EXPECT_FALSE(b.box.picture().isNull());
+        for (int i : {0, 1}) {
+            EXPECT_EQ(b.pair[i].widget()->parentWidget(), b.box.widget());
+            EXPECT_EQ(b.pair[i].Left(), 0);
+            EXPECT_EQ(b.pair[i].Top(), i == 0 ? b.top0 : b.top1);
+            EXPECT_EQ(b.pair[i].Width(), 135);
+            EXPECT_FALSE(b.pair[i].Value() && b.pair[1 - i].Value());
+        }
+        std::map<QString, QRect> texts;
+        for (const QLabel* l : b.box.widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) texts[l->text()] = l->geometry();
+        if (&b.box == &p.Picture_piano) {
+            EXPECT_TRUE(texts.empty());
+        } else {
+            // (240, 0) and (240, 240), 495 x 255 twips.
+            EXPECT_EQ(texts, (std::map<QString, QRect>{{"Oui", QRect(16, 0, 33, 17)}, {"Non", QRect(16, 16, 33, 17)}}));
+        }
+    }
 }

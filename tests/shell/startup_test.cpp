@@ -107,11 +107,59 @@ TEST_F(Startup, StartupWindowShownAroundTheQuizWindowsLoad) {
     EXPECT_FALSE(backgroundEnabledWhenHidden);
 }
 
-TEST_F(Startup, NoPageTurnEffectOfItsOwnWhenTheSettingIsNon) {
-    CountEffects();
-    WriteSettings(LineWith(kQuietLine, 2, "non"));
-    StartProgram();
-    EXPECT_EQ(effects, 0);
+// The quiz window's load plays the page-turn effect once, while the start-up window is on
+// screen and the menu is not; with the setting at "non" no effect is heard.
+TEST_F(Startup, PageTurnEffectOnceWhileTheStartupWindowIsShown) {
+    for (const QByteArray page : {"oui", "non"}) {
+        SCOPED_TRACE(page.toStdString());
+        bool startupWindowShown = false, menuShown = true;
+        CountEffects();
+        effects = 0;
+        onEffect = [&] {
+            startupWindowShown = Form_chargement->Visible();
+            menuShown = Form_sommaire->Visible();
+        };
+        WriteSettings(LineWith(kQuietLine, 2, page));
+        StartProgram();
+        EXPECT_EQ(effects, page == "oui" ? 1 : 0);
+        if (page == "oui") {
+            EXPECT_TRUE(startupWindowShown);
+            EXPECT_FALSE(menuShown);
+        }
+        UnloadAllForms();
+    }
+}
+
+TEST_F(Startup, StartupWindowDesign) {
+    WriteSettings(kQuietLine);
+    auto& w = *Form_chargement;  // loading it runs the whole start-up
+    EXPECT_EQ(w.Width(), 3270);
+    EXPECT_EQ(w.Height(), 1110);
+    EXPECT_EQ(w.Left(), (Screen::Width() - 3270) / 2);
+    EXPECT_EQ(w.Top(), (Screen::Height() - 1110) / 2);
+    EXPECT_EQ(w.picture().width(), 224);
+    EXPECT_EQ(w.picture().height(), 76);
+    struct Text {
+        Label& label;
+        Rect r;
+        double points;
+    };
+    const Text texts[] = {
+        {w.Label_alphabetique, {120, 120, 3015, 375}, 12},
+        {w.Label1, {0, 480, 3015, 375}, 9.75},
+        {w.Label2, {120, 720, 3015, 375}, 9.75},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.label.Top());
+        EXPECT_EQ(QRectF(t.label.Left(), t.label.Top(), t.label.Width(), t.label.Height()), QRectF(t.r.left, t.r.top, t.r.width, t.r.height));
+        EXPECT_EQ(t.label.font().name, "Times New Roman");
+        EXPECT_TRUE(t.label.font().bold);
+        EXPECT_EQ(t.label.font().size, t.points);
+        EXPECT_EQ(t.label.ForeColor(), RGB(128, 0, 0));
+        EXPECT_EQ(t.label.Alignment(), Align::Center);
+        EXPECT_FALSE(t.label.Caption().isEmpty());
+    }
+    EXPECT_EQ(w.Label_alphabetique.Caption(), "Brevandor");
 }
 
 // During the settings page's load the background window, the menu and the page come on
@@ -162,8 +210,11 @@ TEST_F(Startup, PendingEventsRunAtTheChosenPoints) {
     onStartupMusic = [&] { AtNextPendingEvents([&] { look(afterMusic); }); };
     // Once the start-up window is on screen, pending events run inside the quiz window's
     // shaping and again at the last point before the menu: look at every such run and keep
-    // the last one.
+    // the last one. The run queued at that last point is left over: it is let run, unseen,
+    // before the test's locals go.
+    bool startedUp = false;
     std::function<void()> watchRuns = [&] {
+        if (startedUp) return;
         look(afterQuizLoad);
         if (!Form_sommaire->Visible()) AtNextPendingEvents(watchRuns);
     };
@@ -171,6 +222,8 @@ TEST_F(Startup, PendingEventsRunAtTheChosenPoints) {
         if (t == QEvent::Show) AtNextPendingEvents(watchRuns);
     });
     StartProgram();
+    startedUp = true;
+    DoEvents();
 
     ASSERT_TRUE(afterPageLoad.ran);
     EXPECT_FALSE(afterPageLoad.menuShown);

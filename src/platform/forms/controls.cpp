@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,11 +132,54 @@ public:
     }
     bool border = false;
 
+    void setDesignFont(const QFont& f) {
+        design_ = f;
+        fit();
+    }
+    void setCaption(const QString& c) {
+        setText(c);
+        fit();
+    }
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         QLabel::paintEvent(e);
         if (border) DrawSingleBorder(this);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        fit();
+    }
+
+private:
+    // The fonts that stand in for the design fonts keep their metrics but come out a little
+    // wider at small sizes, so a caption designed to fit its label can wrap onto a line that
+    // the label's height cuts off. Such a caption is condensed, down to 90 %, until no line is
+    // lost; one that is lost even then wraps and is cut as designed.
+    void fit() {
+        QFont f = design_;
+        if (lost(f))
+            for (int stretch = 99; stretch >= 90; --stretch) {
+                QFont condensed = design_;
+                condensed.setStretch(stretch);
+                if (!lost(condensed)) {
+                    f = condensed;
+                    break;
+                }
+            }
+        if (font() != f) setFont(f);
+    }
+    // Whether wrapping at the label's width makes lines that fall below its height.
+    bool lost(const QFont& f) const {
+        const QRect area = contentsRect();
+        if (text().isEmpty() || area.width() <= 0 || area.height() <= 0) return false;
+        const QFontMetrics m(f);
+        const int flags = int(alignment()) | Qt::TextWordWrap;
+        const int wrapped = m.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text()).height();
+        const int own = m.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), int(alignment()), text()).height();
+        return wrapped > std::max(area.height(), own);
+    }
+    QFont design_;
 };
 
 class PushWidget : public Routed<QPushButton> {
@@ -151,6 +197,30 @@ public:
     RadioWidget(Control* c, QWidget* parent) : Routed<QRadioButton>(c, false, parent) {
         setFocusPolicy(Qt::NoFocus);
         setAutoExclusive(false);
+    }
+
+protected:
+    // An option without caption that is narrower than the style's round indicator would show
+    // a clipped one: it gets a whole round indicator of its own size instead.
+    void paintEvent(QPaintEvent* e) override {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        if (!text().isEmpty() || width() >= style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this)) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double d = std::min(width(), height()) - 1;
+        const QRectF circle((width() - 1 - d) / 2 + 0.5, (height() - 1 - d) / 2 + 0.5, d, d);
+        p.setPen(QColor(128, 128, 128));
+        p.setBrush(isEnabled() ? QColor(255, 255, 255) : QColor(212, 208, 200));
+        p.drawEllipse(circle);
+        if (isChecked()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0));
+            p.drawEllipse(circle.center(), d / 4.5, d / 4.5);
+        }
     }
 };
 
@@ -379,8 +449,8 @@ Label::Label(Container* parent, const Design& d) : Control(parent, d), caption_(
 
 void Label::applyLook() {
     auto* w = static_cast<LabelWidget*>(widget_);
+    w->setContentsMargins(border_ == 1 ? QMargins(1, 1, 1, 1) : QMargins());
     w->setText(caption_);
-    w->setFont(ToQFont(font_));
     QPalette pal = w->palette();
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(g, QPalette::WindowText, ToQColor(fore_));
     if (!design_.transparent) pal.setColor(QPalette::Window, design_.back >= 0 ? ToQColor(uint32_t(design_.back)) : QColor(212, 208, 200));
@@ -389,12 +459,12 @@ void Label::applyLook() {
     const Qt::Alignment h = align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     w->setAlignment(h | Qt::AlignTop);
     w->border = border_ == 1;
-    w->setContentsMargins(border_ == 1 ? QMargins(1, 1, 1, 1) : QMargins());
+    w->setDesignFont(ToQFont(font_));
 }
 
 void Label::setCaption(const QString& c) {
     caption_ = c;
-    static_cast<QLabel*>(widget_)->setText(c);
+    static_cast<LabelWidget*>(widget_)->setCaption(c);
 }
 
 void Label::setBorderStyle(int b) {
