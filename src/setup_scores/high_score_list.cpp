@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/vb.h"
+#include "platform/system/atomic_file.h"
 #include "setup_scores/form_resultat.h"
 
 namespace {
@@ -113,11 +113,7 @@ int16_t HighScoreList::FindScorePosition(ListBox& TheList, int32_t score) const 
 void HighScoreList::WriteLines(const QStringList& lines) const {
     QByteArray bytes;
     for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-    QSaveFile f(m_FileName);
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok) ok = f.write(bytes) == bytes.size();
-    if (ok) ok = f.commit();
-    if (!ok)
+    if (!WriteFileAtomically(m_FileName, bytes))
         MsgBox(QStringLiteral("Le fichier des scores n'a pas pu être enregistré :") + vbCrLf + QFileInfo(m_FileName).absoluteFilePath() + vbCrLf +
                    QStringLiteral("Les scores restent affichés tant que la page des scores est ouverte, mais ils ne sont pas conservés."),
                vbExclamation, QStringLiteral("Problème..."));

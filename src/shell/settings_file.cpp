@@ -1,9 +1,9 @@
 #include "shell/settings_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/forms/vb.h"
+#include "platform/system/atomic_file.h"
 #include "shell/form_parametre.h"
 
 QString SettingsFilePath() { return App::FilePath(QStringLiteral("parametre.tmb")); }
@@ -58,13 +58,7 @@ QByteArray SettingsLine(const QStringList& values) {
 
 bool WriteSettingsValues(const QStringList& values) {
     const QByteArray line = SettingsLine(values);
-    QSaveFile f(SettingsFilePath());
-    // Unbuffered, so that a write that stops short (a full disk, a size limit) is seen here:
-    // the new file is then discarded instead of replacing the old one with part of a line.
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (f.write(line) == line.size() && f.commit()) return true;
-        f.cancelWriting();
-    }
+    if (WriteFileAtomically(SettingsFilePath(), line)) return true;
     MsgBox(QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier parametre.tmb.") + vbCrLf +
                QStringLiteral("Ils restent en vigueur jusqu'à la fermeture du programme."),
            vbExclamation, QStringLiteral("Problème..."));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <optional>
 #include <unistd.h>
 
 #include "setup_scores/form_resultat.h"
@@ -291,18 +292,21 @@ TEST(Ranking, ControlCharactersInNamesBecomeSpaces) {
 }
 
 TEST(Ranking, WriteThatFailsIsToldAndTheTableKept) {
+    enum Fault { ReadOnlyFolder, FolderThatIsAFile, DiskFullPartWay };
     struct Case {
         const char* what;
-        bool readOnlyFolder;
+        Fault fault;
     };
-    for (const Case c : {Case{"read-only folder", true}, Case{"folder that is a file", false}}) {
+    for (const Case c : {Case{"read-only folder", ReadOnlyFolder}, Case{"folder that is a file", FolderThatIsAFile},
+                         Case{"disk full part-way", DiskFullPartWay}}) {
         SCOPED_TRACE(c.what);
         TempProgramFolder dir;
         const QByteArray bytes = ScoreFile(FullTable());
         dir.write("Sl.tmb", bytes);
         ASSERT_EQ(List().ListCount(), 100);
         QString target = dir.file("Sl.tmb");
-        if (c.readOnlyFolder) {
+        std::optional<FileSizeLimit> limit;
+        if (c.fault == ReadOnlyFolder) {
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             if (QFile probe(dir.file("probe")); probe.open(QIODevice::WriteOnly)) {
                 probe.remove();
@@ -310,13 +314,15 @@ TEST(Ranking, WriteThatFailsIsToldAndTheTableKept) {
                 Unload(Form_resultat_compositeurs);
                 continue;  // the superuser writes anywhere
             }
-        } else {
+        } else if (c.fault == FolderThatIsAFile) {
             dir.write("plain", "x");
             target = dir.file("plain/Sl.tmb");
             Scores().FileName(target);
         }
         MsgBoxes().clear();
+        if (c.fault == DiskFullPartWay) limit.emplace(100);  // the new file stops after 100 of its bytes
         EXPECT_TRUE(Scores().AddHighScore(List(), "Marie", 500));
+        limit.reset();
         ASSERT_EQ(MsgBoxes().size(), 1u);
         EXPECT_EQ(MsgBoxes()[0].lines()[0], "Le fichier des scores n'a pas pu être enregistré :");
         EXPECT_EQ(MsgBoxes()[0].style, vbExclamation);

@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <csignal>
 #include <map>
 
-#include <sys/resource.h>
 
 #include "shell/form_fond.h"
 #include "shell/form_parametre.h"
@@ -217,14 +215,10 @@ TEST_F(SettingsPage, WriteThatFailsPartWayLeavesTheOldFileWhole) {
     WriteSettings(before);
     Form_parametre.Show();
     UserClick(Form_parametre->Option_temps[1]);
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit small{10, limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    UserClick(Form_parametre->Command_retour);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(10);
+        UserClick(Form_parametre->Command_retour);
+    }
     EXPECT_EQ(SettingsOnDisk(), before);
     ASSERT_EQ(MsgBoxes().size(), 1u);
     EXPECT_EQ(MsgBoxes()[0].title, "Problème...");

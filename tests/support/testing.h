@@ -43,6 +43,20 @@ private:
     QString path_, oldPath_, oldCwd_;
 };
 
+// While it lives, files may grow to `bytes` only (a full disk, as the writers meet it): a write
+// beyond that fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long oldSoft_ = 0, oldHard_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // The user's actions.
 void UserClick(Control& c, Qt::MouseButton button = Qt::LeftButton);
 void UserDoubleClick(Control& c);
