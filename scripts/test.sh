@@ -9,4 +9,4 @@ if [ "${BREVAN_SANITIZE:-0}" = 1 ]; then build=build-asan; opts=(-DCMAKE_BUILD_T
 cmake -S . -B "$build" -G Ninja "${opts[@]}"
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"

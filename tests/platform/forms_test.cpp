@@ -74,6 +74,34 @@ void Form_exemple_t::Command_retour_Click() {
     g_log.push_back("retour done");
 }
 
+// A page whose back control unloads it and then lets pending events run, and a window
+// whose load action unloads it again.
+int g_pagesDeleted = 0, g_pagesDeletedInHandler = -1;
+class Form_page_t : public Form {
+public:
+    Form_page_t() : Form("Form_page") { Command_retour.Click = [this] { Command_retour_Click(); }; }
+    ~Form_page_t() override { ++g_pagesDeleted; }
+    void Command_retour_Click();
+    CommandButton Command_retour{this, {.r = {12120, 0, 1215, 375}, .enabled = false}};
+    Label Label_etat{this, {.r = {11640, 0, 735, 375}}};
+};
+inline FormRef<Form_page_t> Form_page;
+
+void Form_page_t::Command_retour_Click() {
+    Unload(Form_page);
+    DoEvents();
+    g_pagesDeletedInHandler = g_pagesDeleted;
+    Label_etat.setCaption("après");
+}
+
+class Form_refus_t : public Form {
+public:
+    Form_refus_t() : Form("Form_refus") {}
+    void Form_Load() override;
+};
+inline FormRef<Form_refus_t> Form_refus;
+void Form_refus_t::Form_Load() { Unload(Form_refus); }
+
 class Forms : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,6 +134,61 @@ TEST_F(Forms, UnloadFromItsOwnClickHandlerIsSafe) {
     DoEvents();  // the old window is deleted once no handler runs
     EXPECT_EQ(Form_exemple->Label_titre.Caption(), "Exemple");
     EXPECT_EQ(g_loads, 2);
+}
+
+TEST_F(Forms, UnloadedWindowOutlivesItsHandlerAlsoThroughPendingEvents) {
+    // A window unloaded by the user leaves its deletion pending as an event; a second
+    // window that unloads itself and then lets pending events run must still outlive its
+    // own handler, whatever the pending deletion takes with it.
+    g_pagesDeleted = 0;
+    g_pagesDeletedInHandler = -1;
+    Form_exemple.Show();
+    UserClick(Form_exemple->Command_retour);
+    Form_page->Command_retour.setValue(true);
+    EXPECT_EQ(g_pagesDeletedInHandler, 0);
+    EXPECT_FALSE(Form_page.IsLoaded());
+    DoEvents();
+    EXPECT_EQ(g_pagesDeleted, 1);
+    EXPECT_EQ(Form_page->Label_etat.Caption(), "");  // a fresh page
+}
+
+TEST_F(Forms, LoadActionThatUnloadsItsWindowRaisesAnError) {
+    try {
+        Form_refus.Show();
+        ADD_FAILURE() << "no error raised";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number, 364);
+    }
+    EXPECT_FALSE(Form_refus.IsLoaded());
+    Form_refus.Load();  // a plain load raises nothing
+    EXPECT_FALSE(Form_refus.IsLoaded());
+    // Inside a handler the error is reported, and the program goes on.
+    Form_exemple->Command_cache.Click = [] { Form_refus->setCaption("jamais"); };
+    Form_exemple->Command_cache.setValue(true);
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_TRUE(MsgBoxes()[0].prompt.startsWith("Erreur 364 : ")) << MsgBoxes()[0].prompt.toStdString();
+}
+
+TEST_F(Forms, DesktopCloseUnloadsOnlyAnEnabledWindow) {
+    Form_exemple.Show();
+    Form_exemple->setEnabled(false);
+    Form_exemple->widget()->close();
+    EXPECT_TRUE(Form_exemple.IsLoaded());
+    EXPECT_EQ(g_unloads, 0);
+    Form_exemple->setEnabled(true);
+    Form_exemple->widget()->close();
+    EXPECT_FALSE(Form_exemple.IsLoaded());
+    EXPECT_EQ(g_unloads, 1);
+}
+
+TEST_F(Forms, HandPointerIsOne32By32CursorWithItsHotSpotAtTheFingerTip) {
+    const QCursor& hand = HandCursor();
+    EXPECT_EQ(&hand, &HandCursor());  // made once
+    EXPECT_EQ(hand.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(hand.hotSpot(), QPoint(11, 6));
+    EXPECT_EQ(Form_exemple->Label_titre.widget()->cursor().hotSpot(), QPoint(11, 6));
+    EXPECT_EQ(Form_exemple->Label_titre.widget()->cursor().pixmap().cacheKey(), hand.pixmap().cacheKey());
+    EXPECT_EQ(Form_exemple->Label_etat.widget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Forms, PressingFromCodeRunsDisabledButtons) {
@@ -203,6 +286,24 @@ TEST_F(Forms, TextBoxKeysAndMaxLength) {
     f.Text_nom.setText("");
     UserType(f.Text_nom, QString(40, 'a'));
     EXPECT_EQ(f.Text_nom.Text().size(), 30);
+}
+
+TEST_F(Forms, MouseEventsCarryButtonAndTwipsAndADoubleClickFollowsTheClick) {
+    auto& f = *Form_exemple;
+    Form_exemple.Show();
+    auto mouse = [](const char* what) {
+        return [what](int Button, int, double X, double Y) {
+            g_log.push_back(std::string(what) + " " + std::to_string(Button) + " " + std::to_string(int(X)) + "," + std::to_string(int(Y)));
+        };
+    };
+    f.Picture_son.MouseDown = mouse("down");
+    f.Picture_son.MouseUp = mouse("up");
+    f.Picture_son.Click = [] { g_log.push_back("click"); };
+    f.Picture_son.DblClick = [] { g_log.push_back("dblclick"); };
+    UserClick(f.Picture_son, Qt::RightButton);
+    UserDoubleClick(f.Picture_son);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"down 2 15,15", "up 2 15,15",                             // right: no click
+                                               "down 1 15,15", "up 1 15,15", "click", "dblclick", "up 1 15,15"}));
 }
 
 TEST_F(Forms, MouseMoveOverTheBareWindowOnly) {

@@ -25,7 +25,9 @@ void ScheduleFlush() {
     QMetaObject::invokeMethod(
         qApp, [] {
             g_flushQueued = false;
-            FlushUnloadedForms();
+            // Pending events may run inside a handler (DoEvents, a message box): a window
+            // unloaded by that handler must outlive it. The end of the handler flushes instead.
+            if (g_depth == 0 && g_qtDepth == 0) FlushUnloadedForms();
         },
         Qt::QueuedConnection);
 }
@@ -84,6 +86,13 @@ void ReportUnhandled(const QString& what) {
     MsgBox(what, vbExclamation, QStringLiteral("Erreur"));
 }
 
+void ReportUnhandled(const std::exception& e) {
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        ReportUnhandled(QStringLiteral("Erreur %1 : %2").arg(vb->number).arg(vb->description));
+    else
+        ReportUnhandled(QString::fromUtf8(e.what()));
+}
+
 Dispatch::Dispatch() { ++g_depth; }
 Dispatch::~Dispatch() {
     --g_depth;
@@ -124,9 +133,10 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(e, form_->MouseMove); }
     void closeEvent(QCloseEvent* e) override {
-        // Closing the window from the desktop unloads it, as its own close would.
+        // Closing the window from the desktop unloads it, as its own close would; a
+        // disabled window takes no input, its close box included.
         e->ignore();
-        if (form_->isDead() || !form_->slot_) return;
+        if (form_->isDead() || !form_->slot_ || !form_->Enabled()) return;
         QtScope q;
         Dispatch d;
         form_->slot_->Unload();
@@ -261,12 +271,11 @@ Form* FormSlot::loadWith(Form* (*make)()) {
     g_loadedForms.push_back(f);
     try {
         f->Form_Load();
-    } catch (const VbError& e) {
-        ReportUnhandled(QStringLiteral("Erreur %1 : %2").arg(e.number).arg(e.description));
     } catch (const std::exception& e) {
-        ReportUnhandled(QString::fromUtf8(e.what()));
+        ReportUnhandled(e);
     }
-    return inst_ ? inst_ : f;
+    // None when the load action unloaded its own window.
+    return inst_;
 }
 
 void FormSlot::Unload() {
@@ -278,7 +287,7 @@ void FormSlot::Unload() {
         try {
             f->Form_Unload();
         } catch (const std::exception& e) {
-            ReportUnhandled(QString::fromUtf8(e.what()));
+            ReportUnhandled(e);
         }
         inst_ = nullptr;
         f->slot_ = nullptr;

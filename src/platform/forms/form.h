@@ -7,7 +7,8 @@
 // design values and runs its Form_Load to the end. Unload runs Form_Unload and discards the
 // instance; the next use loads a fresh one. Unloading a window that is not loaded does
 // nothing. A window unloaded from inside one of its own handlers stays alive until the
-// handler has returned.
+// handler has returned, also when the handler lets pending events run. A load action that
+// unloads its own window leaves nothing to use: the use that loaded it raises error 364.
 //
 // A window's constructor creates its controls only; it must not use any FormRef (the
 // window is not registered until its constructor has returned).
@@ -116,6 +117,8 @@ private:
     std::vector<Timer*> timers_;
 };
 
+inline constexpr int32_t kErrObjectUnloaded = 364;
+
 // The slot of one window: loaded instance or none.
 class FormSlot {
 public:
@@ -134,11 +137,15 @@ public:
     constexpr FormRef() = default;
     T* operator->() { return &get(); }
     T& operator*() { return get(); }
+    // Loads the window when it is not loaded. A load action that unloads its own window
+    // leaves nothing to use: that raises error 364.
     T& get() {
-        if (!inst_) loadWith([]() -> Form* { return new T(); });
+        if (!inst_ && !loadWith([]() -> Form* { return new T(); })) throw VbError(kErrObjectUnloaded, QStringLiteral("Objet déchargé"));
         return *static_cast<T*>(inst_);
     }
-    void Load() { get(); }
+    void Load() {
+        if (!inst_) loadWith([]() -> Form* { return new T(); });
+    }
     void Show() { get().Show(); }
     void Hide() { get().Hide(); }
     // The instance when loaded, without loading it.
@@ -177,7 +184,9 @@ public:
     ~QtScope();
 };
 
+// Reports an error that no handler caught, in a message box (an error's number and description).
 void ReportUnhandled(const QString& what);
+void ReportUnhandled(const std::exception& e);
 
 template <class F>
 void Dispatch::Run(Form* form, F&& f) {
@@ -185,9 +194,7 @@ void Dispatch::Run(Form* form, F&& f) {
     Dispatch d;
     try {
         f();
-    } catch (const VbError& e) {
-        ReportUnhandled(QStringLiteral("Erreur %1 : %2").arg(e.number).arg(e.description));
     } catch (const std::exception& e) {
-        ReportUnhandled(QString::fromUtf8(e.what()));
+        ReportUnhandled(e);
     }
 }
