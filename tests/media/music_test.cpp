@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -36,9 +37,11 @@ struct Level {
     double peak = 0, rms = 0;
 };
 
-// Plays the first seconds of a MIDI file into memory, without an audio driver.
-Level Render(const std::vector<uint8_t>& midi, double seconds) {
+// Plays the first seconds of a MIDI file into memory, without an audio driver, at the given
+// synthesizer gain (FluidSynth's own by default).
+Level Render(const std::vector<uint8_t>& midi, double seconds, double gain = 0.2) {
     fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.gain", gain);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setnum(settings, "synth.sample-rate", 22050);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -153,6 +156,33 @@ TEST(Music, ASampleOfPiecesSoundsThroughTheGeneralMidiBank) {
         EXPECT_GT(l.peak, 0.02);
         EXPECT_GT(l.rms, 0.002);
         EXPECT_LT(l.peak, 1.0);
+    }
+}
+
+TEST(Music, PiecesFollowOneAnotherAtAboutOneLevel) {
+    // Played as the program plays them: the player's synthesizer gain (0.4) and the master
+    // volume of the piece's row. Loud and soft piano works with and without a master volume,
+    // an orchestra, a celesta dance, a choir, a soft funeral march.
+    std::vector<std::pair<std::string, double>> levels;
+    for (const char* name : {"CHOPIN_OP25_11", "BACH_BWV846", "JOPLIN_ENT", "BEETHOVEN_SY51", "TCHAIKOVSKI_CN_DFD", "MOZART_AVEVERUM",
+                             "MAHLER_SY13"}) {
+        SCOPED_TRACE(name);
+        const auto row = std::find_if(std::begin(brevan::kPieceTable), std::end(brevan::kPieceTable),
+                                      [&](const brevan::PieceRow& r) { return r.resource && std::strcmp(r.resource, name) == 0; });
+        ASSERT_NE(row, std::end(brevan::kPieceTable));
+        const double masterDb = row->volume && row->applied ? std::atof(row->volume) / 100.0 : 0.0;
+        const auto bytes = Dmseg(name);
+        ASSERT_TRUE(bytes.has_value());
+        const Level l = Render(*bytes, 40, 0.4);
+        ASSERT_GT(l.rms, 0.0);
+        levels.push_back({name, 20 * std::log10(l.rms) + masterDb});
+        EXPECT_LT(20 * std::log10(l.peak) + masterDb, -3.0);
+    }
+    const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(hi->second - lo->second, 9.0) << hi->first << " at " << hi->second << " dB, " << lo->first << " at " << lo->second << " dB";
+    for (const auto& [name, db] : levels) {
+        EXPECT_GT(db, -38.0) << name;
+        EXPECT_LT(db, -22.0) << name;
     }
 }
 

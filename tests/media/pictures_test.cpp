@@ -291,15 +291,19 @@ TEST(HelpDocument, IsAPdfBesideTheProgram) {
 TEST(PictureGenerator, WritesTheSameBytesEachRun) {
     const QString picgen = QCoreApplication::applicationDirPath() + "/../tools/picgen/picgen";
     if (!QFile::exists(picgen)) GTEST_SKIP() << "no generator at " << picgen.toStdString();
+    // A few portraits, and the help document (whose fonts the PDF writer keeps in a hash).
+    QStringList files;
+    for (int k = 1; k <= 6; ++k) files << QString("/out/res/PORTRAITS/MOZART0%1.jpg").arg(k);
+    files << "/out/files/aide.pdf";
     QTemporaryDir a, b;
-    for (const QTemporaryDir* d : {&a, &b}) {
-        QProcess run;
-        run.start(picgen, {d->path() + "/out", "MOZART0"});
-        ASSERT_TRUE(run.waitForFinished(60000));
-        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    }
-    for (int k = 1; k <= 6; ++k) {
-        const QString rel = QString("/out/res/PORTRAITS/MOZART0%1.jpg").arg(k);
+    for (const QTemporaryDir* d : {&a, &b})
+        for (const char* only : {"MOZART0", "aide"}) {
+            QProcess run;
+            run.start(picgen, {d->path() + "/out", only});
+            ASSERT_TRUE(run.waitForFinished(60000));
+            ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        }
+    for (const QString& rel : files) {
         QFile fa(a.path() + rel), fb(b.path() + rel);
         ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly)) << rel.toStdString();
         const QByteArray da = fa.readAll();

@@ -1484,7 +1484,7 @@ Cfg Lookup(const std::string& n) {
 
 }  // namespace
 
-std::vector<uint8_t> ComposePiece(const std::string& piece, double* seconds) {
+std::vector<uint8_t> ComposePiece(const std::string& piece, double masterDb, double* seconds) {
     Ctx cx(piece);
     cx.song.title = piece;
     if (Starts(piece, "bach_BWV")) {
@@ -1515,6 +1515,7 @@ std::vector<uint8_t> ComposePiece(const std::string& piece, double* seconds) {
         if (p.prog == 0 && p.ch != 9)
             for (Note& n : p.notes) n.v = std::clamp(int(40 + n.v * 0.7), 1, 127);
     cx.song.assignChannels();
+    BalanceLevel(cx.song, masterDb);
     if (seconds) *seconds = cx.song.seconds(cx.song.end);
     return WriteSmf(cx.song);
 }

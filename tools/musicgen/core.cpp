@@ -412,4 +412,65 @@ std::vector<uint8_t> WriteSmf(Song song) {
     return out;
 }
 
+namespace {
+
+// The energy one second of a note gives at full velocity and channel volume, in dB relative
+// to the RMS level of full scale, for the programs the generator uses, as the General MIDI
+// bank plays them at the player's synthesizer gain (drums: one level for the kit). Measured
+// by rendering the pieces: it predicts their level within about one decibel.
+double ProgramEnergyDb(int prog, bool drums) {
+    if (drums) return -29.9;
+    static const std::map<int, double> kEnergy = {
+        {0, -29.9},  {6, -27.6},  {8, -26.4},  {19, -24.2}, {40, -19.9}, {42, -17.3}, {43, -21.0}, {44, -23.1},
+        {45, -26.8}, {46, -19.7}, {47, -24.4}, {48, -14.2}, {49, -24.2}, {52, -22.7}, {53, -22.3}, {56, -24.0},
+        {57, -24.8}, {60, -18.8}, {68, -21.6}, {69, -20.7}, {70, -23.9}, {71, -22.8}, {72, -20.0}, {73, -21.6},
+    };
+    const auto it = kEnergy.find(prog);
+    return it == kEnergy.end() ? -22.0 : it->second;
+}
+
+// The level every piece is brought towards, and how far: 1 would make all pieces equally loud.
+constexpr double kListeningLevelDb = -30.0;
+constexpr double kBalanceShare = 0.8;
+
+}  // namespace
+
+double EstimatedLevel(const Song& song) {
+    double energy = 0;
+    int last = song.end;
+    for (const Part& p : song.parts) {
+        const double weight = std::pow(10.0, ProgramEnergyDb(p.prog, p.ch == 9) / 10) * std::pow(p.vol / 127.0, 4);
+        for (const Note& n : p.notes) {
+            if (n.d <= 0) continue;
+            last = std::max(last, n.t + n.d);
+            // A held note fades; its release rings on a little after the key is let go.
+            const double held = std::min(2.0, song.seconds(n.t + n.d) - song.seconds(n.t)) + 0.3;
+            energy += weight * held * std::pow(std::clamp(n.v, 1, 127) / 127.0, 4);
+        }
+    }
+    const double seconds = song.seconds(last + kPpq) + 1.0;  // the end of the file and the reverberation
+    return energy > 0 ? 10 * std::log10(energy / seconds) : -120.0;
+}
+
+void BalanceLevel(Song& song, double masterDb) {
+    const double change = std::clamp(kBalanceShare * (kListeningLevelDb - (EstimatedLevel(song) + masterDb)), -15.0, 15.0);
+    // Channel volume and velocity act as the square of their value on the amplitude: 40 log10
+    // in dB. The channel volume takes the change; what it cannot give above its top value
+    // (the piano plays at full channel volume already) the touch gives, as far as it can
+    // without pressing more than the loudest tenth of the notes against the top velocity,
+    // which would flatten the accents.
+    for (Part& p : song.parts) {
+        const int vol = std::clamp(int(std::lround(p.vol * std::pow(10.0, change / 40))), 1, 127);
+        const double rest = change - 40 * std::log10(double(vol) / p.vol);
+        p.vol = vol;
+        if (rest <= 0.25 || p.notes.empty()) continue;
+        std::vector<int> v;
+        for (const Note& n : p.notes) v.push_back(n.v);
+        std::nth_element(v.begin(), v.begin() + long(v.size() * 9 / 10), v.end());
+        const double lift = std::min(std::pow(10.0, rest / 40), 127.0 / std::max(1, v[v.size() * 9 / 10]));
+        if (lift > 1)
+            for (Note& n : p.notes) n.v = std::clamp(int(std::lround(n.v * lift)), 1, 127);
+    }
+}
+
 }  // namespace mg

@@ -115,4 +115,14 @@ struct Song {
 // Writes a format 1 Standard MIDI File: a conductor track, then one track per part.
 std::vector<uint8_t> WriteSmf(Song song);
 
+// The loudness the song reaches through the General MIDI bank at the player's synthesizer
+// gain, as the RMS level in dB of full scale, estimated from its notes, their velocities and
+// the channel volumes.
+double EstimatedLevel(const Song& song);
+
+// Scales the channel volumes so that the song, played at the master volume masterDb that its
+// row of the piece table sets, comes most of the way to the common listening level: pieces
+// follow one another without jumps in loudness, and a soft piece stays a little softer.
+void BalanceLevel(Song& song, double masterDb);
+
 }  // namespace mg

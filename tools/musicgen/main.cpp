@@ -2,6 +2,7 @@
 // table that has a resource, and the three sound effects as WAV files.
 //   musicgen <outdir> [--report]
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         double seconds = 0;
         std::vector<uint8_t> smf;
         try {
-            smf = mg::ComposePiece(row.piece, &seconds);
+            // The row's volume text, in hundredths of a decibel, is the player's master volume.
+            const double masterDb = row.volume && row.applied ? std::atof(row.volume) / 100.0 : 0.0;
+            smf = mg::ComposePiece(row.piece, masterDb, &seconds);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "musicgen: %s: %s\n", row.piece, e.what());
             return 1;

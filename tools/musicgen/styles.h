@@ -7,7 +7,8 @@
 
 namespace mg {
 
-// The Standard MIDI File of a piece, composed afresh from its name (same name, same bytes).
-std::vector<uint8_t> ComposePiece(const std::string& piece, double* seconds = nullptr);
+// The Standard MIDI File of a piece, composed afresh from its name (same name, same bytes),
+// its loudness balanced for the master volume masterDb (in dB) that the player sets for it.
+std::vector<uint8_t> ComposePiece(const std::string& piece, double masterDb, double* seconds = nullptr);
 
 }  // namespace mg

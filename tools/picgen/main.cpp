@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <malloc.h>
 #include <algorithm>
 #include <atomic>
@@ -24,7 +25,7 @@ void Messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: picgen <outdir> [part of a name: only those pictures]\n");
+        std::fprintf(stderr, "usage: picgen <outdir> [part of a name: only those files]\n");
         return 2;
     }
     // The painters allocate and free large pictures on many threads: keep that memory in the
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     qInstallMessageHandler(Messages);
+    // The PDF writer lists the document's fonts in hash order: a fixed seed keeps the order,
+    // and with it the bytes of the help document, the same from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     // Pictures and text only: no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
 
     // The help document is laid out on this thread, while the others paint.
     bool helpOk = true;
-    if (only.isEmpty()) {
+    const bool help = only.isEmpty() || QStringLiteral("files/aide.pdf").contains(only, Qt::CaseInsensitive);
+    if (help) {
         const QByteArray pdf = picgen::MakeHelpPdf();
         QFile f(out + "/files/aide.pdf");
         helpOk = !pdf.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(pdf) == pdf.size();
@@ -81,6 +86,6 @@ int main(int argc, char** argv) {
     for (auto& t : pool) t.join();
 
     if (failed || !helpOk) return 1;
-    std::printf("picgen: %zu pictures and aide.pdf in %lld ms\n", jobs.size(), static_cast<long long>(clock.elapsed()));
+    std::printf("picgen: %zu pictures%s in %lld ms\n", jobs.size(), help ? " and aide.pdf" : "", static_cast<long long>(clock.elapsed()));
     return 0;
 }

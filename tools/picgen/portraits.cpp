@@ -346,7 +346,7 @@ QPainterPath SmoothPath(const std::vector<QPointF>& pts, bool closed) {
 Face MakeFace(const Composer& c) {
     Rng r(HashText(c.key, 7));
     Face f{};
-    f.R = r.range(45, 50);
+    f.R = r.range(40, 44);
     f.len = r.range(0.80, 0.88) + ((c.flags & kLongFace) ? 0.06 : 0) - ((c.flags & kRoundFace) ? 0.04 : 0);
     f.jaw = r.range(0.76, 0.97) + 0.05 * c.build + ((c.flags & kRoundFace) ? 0.05 : 0) + ((c.flags & kBigChin) ? 0.03 : 0);
     f.chin = r.range(0.80, 1.18) + ((c.flags & kBigChin) ? 0.18 : 0) + 0.06 * c.build;
@@ -523,6 +523,8 @@ void Strands(QPainter& p, const QPainterPath& clip, Rng& r, const QColor& base, 
              int alpha = 110, bool clipped = true) {
     p.save();
     if (clipped) p.setClipPath(clip, Qt::IntersectClip);
+    // Strokes only: a brush left over from an earlier shape would fill each curved strand.
+    p.setBrush(Qt::NoBrush);
     const QRectF box = clip.boundingRect();
     for (int i = 0; i < count; ++i) {
         const QPointF at(r.range(box.left(), box.right()), r.range(box.top(), box.bottom()));
@@ -636,8 +638,8 @@ public:
     Painter(const Composer& c, const Face& f, const Look& l) : c_(c), f_(f), l_(l), rng_(l.seed), img_(kW * kScale, kH * kScale, QImage::Format_ARGB32_Premultiplied) {
         R_ = f.R;
         cx_ = kW / 2.0 + f.cx - l.yaw * 8;
-        eyeY_ = 126 + rng_.range(-4, 4);
-        neckBase_ = eyeY_ + (1.58 * f.len + 0.42) * R_;
+        eyeY_ = 122 + rng_.range(-4, 4);
+        neckBase_ = eyeY_ + (1.58 * f.len + 0.62) * R_;
         light_ = LightDir::From(l.light);
     }
 
@@ -677,7 +679,12 @@ private:
     void Background(QPainter& p) {
         const QRectF all(0, 0, kW, kH);
         if (l_.style == Style::Engraving) {
-            p.fillRect(all, QColor(226, 222, 212));
+            // A mid tone, lighter behind the lit side of the head: the engraver's lines give
+            // the ground a tone, against which light hair and a lit cheek still stand out.
+            QRadialGradient g(QPointF(cx_ + l_.light * 40, eyeY_ - 20), 260);
+            g.setColorAt(0, QColor(196, 192, 184));
+            g.setColorAt(1, QColor(150, 146, 140));
+            p.fillRect(all, g);
             return;
         }
         QRadialGradient g(QPointF(cx_ + l_.light * 30, eyeY_ - 10), 240);
@@ -708,7 +715,7 @@ private:
         const double sh = BodyShift();
         neckW_ = R_ * (0.52 + 0.06 * c_.build);
         const double neckW = neckW_;
-        const double sw = R_ * (2.3 + 0.25 * c_.build + rng_.range(-0.1, 0.1));
+        const double sw = R_ * (2.65 + 0.28 * c_.build + rng_.range(-0.1, 0.1));
         const double shoulderY = neckBase_ + R_ * 0.32;
         const double bx = cx_ + sh;
         const double skew = std::sin(l_.yaw) * R_ * 0.3;
@@ -745,6 +752,7 @@ private:
         // Folds.
         p.save();
         p.setClipPath(coat);
+        p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 8; ++i) {
             const double side = i % 2 ? 1 : -1;
             const double x0 = bx + side * sw * rng_.range(0.45, 0.95);
@@ -858,6 +866,7 @@ private:
                     p.setBrush(g);
                     p.drawEllipse(c, rx, ry);
                     p.setPen(QPen(QColor(140, 136, 126), 0.6));
+                    p.setBrush(Qt::NoBrush);
                     for (int k = 0; k < 44; ++k) {
                         const double a = k * M_PI / 22;
                         QPainterPath pleat;
@@ -1084,10 +1093,13 @@ private:
     void HairBack(QPainter& p) {
         QPainterPath back;
         const double w = R_ * 1.2, len = 2.0;
-        back.moveTo(cx_ - w, eyeY_ - R_ * 0.4);
-        back.cubicTo(cx_ - w * 1.08, eyeY_ + R_ * len * 0.6, cx_ - w * 0.98, eyeY_ + R_ * len, cx_ - w * 0.78, eyeY_ + R_ * (len + 0.3));
-        back.lineTo(cx_ + w * 0.78, eyeY_ + R_ * (len + 0.3));
-        back.cubicTo(cx_ + w * 0.98, eyeY_ + R_ * len, cx_ + w * 1.08, eyeY_ + R_ * len * 0.6, cx_ + w, eyeY_ - R_ * 0.4);
+        // From the crown, round over the temples and falling behind the ears to the collar.
+        back.moveTo(cx_, eyeY_ - R_ * 1.4);
+        back.cubicTo(cx_ - w * 0.75, eyeY_ - R_ * 1.4, cx_ - w * 1.05, eyeY_ - R_ * 0.6, cx_ - w * 1.04, eyeY_ + R_ * len * 0.4);
+        back.cubicTo(cx_ - w * 1.02, eyeY_ + R_ * len * 0.8, cx_ - w * 0.98, eyeY_ + R_ * (len + 0.2), cx_ - w * 0.72, eyeY_ + R_ * (len + 0.3));
+        back.lineTo(cx_ + w * 0.72, eyeY_ + R_ * (len + 0.3));
+        back.cubicTo(cx_ + w * 0.98, eyeY_ + R_ * (len + 0.2), cx_ + w * 1.02, eyeY_ + R_ * len * 0.8, cx_ + w * 1.04, eyeY_ + R_ * len * 0.4);
+        back.cubicTo(cx_ + w * 1.05, eyeY_ - R_ * 0.6, cx_ + w * 0.75, eyeY_ - R_ * 1.4, cx_, eyeY_ - R_ * 1.4);
         back.closeSubpath();
         const QRectF box = back.boundingRect();
         DrawLit(p, back, box, VolumeLight(box, QPointF(cx_, eyeY_), w * 1.1, R_ * 2.6, light_, Shade(l_.hair, 0.35), Shade(l_.hair, 0.7), l_.hair, 0.1));
@@ -1242,7 +1254,7 @@ private:
                 const double n = std::sqrt(dx * dx + dy * dy + 1);
                 const double nx = -dx / n, ny = -dy / n, nz = 1 / n;
                 const double d = nx * Ld.x + ny * Ld.y + nz * Ld.z;
-                const double t = 0.03 + 0.97 * Clamp01((d + 0.16) / 1.12);
+                const double t = 0.16 + 0.84 * Clamp01((d + 0.3) / 1.26);  // a fill light keeps the far cheek readable
                 const double shine = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 30) * 0.12;
                 double r = 0, g = 0, b = 0;
                 {
@@ -1717,8 +1729,9 @@ private:
             for (int s = -1; s <= 1; s += 2) {
                 const auto o = head.Outline(0.3);
                 const double x = s < 0 ? o.first : o.second;
-                std::vector<QPointF> lock = {QPointF(x + s * R_ * 0.08, head.Y(-0.1)), QPointF(x + s * R_ * 0.22, head.Y(0.9)), QPointF(x + s * R_ * 0.18, head.Y(1.9)),
-                                             QPointF(x - s * R_ * 0.12, head.Y(2.0)), QPointF(x - s * R_ * 0.1, head.Y(1.0)), QPointF(x - s * R_ * 0.12, head.Y(0.1))};
+                // The lock comes down from under the hair of the temple, so that it has no top edge of its own.
+                std::vector<QPointF> lock = {QPointF(x + s * R_ * 0.1, head.Y(-0.8)), QPointF(x + s * R_ * 0.22, head.Y(0.9)), QPointF(x + s * R_ * 0.16, head.Y(1.9)),
+                                             QPointF(x - s * R_ * 0.02, head.Y(2.05)), QPointF(x - s * R_ * 0.1, head.Y(1.0)), QPointF(x - s * R_ * 0.2, head.Y(-0.7))};
                 const QPainterPath lp = SmoothPath(lock, true);
                 LitHair(p, head, lp, l_.hair, 0.4, 0.15);
                 Strands(p, lp, rng_, l_.hair, QPointF(x, head.Y(-1.0)), 0.08, 160, 14, 2, 0.8);
@@ -1882,7 +1895,7 @@ private:
             case Style::OilOval: {
                 // Brush marks: each pixel takes the mean of a short stroke through it, the
                 // strokes turning slowly across the picture; then the canvas and old varnish.
-                const QImage src = Kuwahara(img, 2);
+                const QImage src = Downsample2x(Kuwahara(img_.convertToFormat(QImage::Format_RGB32), 2));
                 const bool oval = l_.style == Style::OilOval;
                 std::vector<double> wx(static_cast<size_t>(w)), wy(static_cast<size_t>(h));
                 for (int x = 0; x < w; ++x) wx[size_t(x)] = std::sin(x * 2.5);
@@ -1972,6 +1985,25 @@ private:
         QImage& img = img_;
         const int w = img.width(), h = img.height();
         QImage soft = img.convertToFormat(QImage::Format_RGB32);
+        // The engraver's contours: a line wherever the tone changes sharply (the outline of the
+        // head, the hair and the dress, the features), so that light shapes keep their edges.
+        std::vector<float> edge(size_t(w) * size_t(h), 0.0f);
+        {
+            QImage sharp = soft.copy();
+            Blur(sharp, 1, 1);
+            std::vector<float> lum(edge.size());
+            for (int y = 0; y < h; ++y) {
+                const auto* sl = reinterpret_cast<const QRgb*>(sharp.constScanLine(y));
+                for (int x = 0; x < w; ++x) lum[size_t(y) * size_t(w) + size_t(x)] = float((0.3 * qRed(sl[x]) + 0.59 * qGreen(sl[x]) + 0.11 * qBlue(sl[x])) / 255.0);
+            }
+            for (int y = 1; y < h - 1; ++y)
+                for (int x = 1; x < w - 1; ++x) {
+                    auto L = [&](int dx, int dy) { return lum[size_t(y + dy) * size_t(w) + size_t(x + dx)]; };
+                    const float gx = L(1, -1) + 2 * L(1, 0) + L(1, 1) - L(-1, -1) - 2 * L(-1, 0) - L(-1, 1);
+                    const float gy = L(-1, 1) + 2 * L(0, 1) + L(1, 1) - L(-1, -1) - 2 * L(0, -1) - L(1, -1);
+                    edge[size_t(y) * size_t(w) + size_t(x)] = std::sqrt(gx * gx + gy * gy);
+                }
+        }
         Blur(soft, 2, 2);
         const double a1 = r.range(0.5, 1.1), a2 = a1 + 1.25;
         const double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
@@ -1990,6 +2022,7 @@ private:
                     const double v2 = 0.5 + 0.5 * std::cos((x * c2 + y * s2 + warp) * 2 * M_PI / period);
                     ink = std::max(ink, Smooth(t + 0.25 - 0.12, t + 0.25 + 0.12, v2));
                 }
+                ink = std::max(ink, 0.85 * Smooth(0.22, 0.6, edge[size_t(y) * size_t(w) + size_t(x)]));
                 const double tint = 0.22 * (1 - ink);
                 const double pr = 240 + (40 - 240) * ink, pg = 233 + (28 - 233) * ink, pb = 214 + (22 - 214) * ink;
                 double rr = pr + (qRed(c) - pr) * tint, gg = pg + (qGreen(c) - pg) * tint, bb = pb + (qBlue(c) - pb) * tint;
