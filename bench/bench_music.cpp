@@ -1,6 +1,6 @@
 // The music player and the sound layer: from the press of Command_play to the first sound
 // handed to the output, the first request of a run, and the rendering speed of a symphony
-// beside FluidSynth's own command-line renderer.
+// (a generated one and the program's own) beside FluidSynth's own command-line renderer.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <chrono>
 #include <cmath>
@@ -20,7 +21,9 @@
 #include "bench_music_fixture.h"
 #include "platform/audio/dmusic.h"
 #include "platform/audio/output.h"
+#include "platform/audio/wavefile.h"
 #include "platform/forms/form.h"
+#include "platform/resources/resources.h"
 #include "shell/form_parametre.h"
 #include "sound/form_bruitage.h"
 #include "sound/form_music.h"
@@ -208,11 +211,24 @@ BENCHMARK(BM_MusicFirstRequestOfRun)->UseManualTime()->Iterations(3)->Unit(bench
 
 // ---- rendering speed ----
 
-// Seconds of audio per CPU second: the symphony through a performance of the sound layer
+// The symphony rendered: 0, the generated minute above; 1, the program's own "beethoven_sy51"
+// from the built executable beside the benchmarks. Nothing when it cannot be read.
+Bytes Symphony(int which) {
+    if (which == 0) return SymphonyMidi(kBars);
+    const QString exe = QCoreApplication::applicationDirPath() + "/brevan";
+    auto bytes = res::ReadResource(exe.toStdString(), res::ResId::Text("DMSEG"), res::ResId::Text("BEETHOVEN_SY51"));
+    return bytes ? *bytes : Bytes{};
+}
+
+// Seconds of audio per CPU second: a symphony through a performance of the sound layer
 // (reverberation on, 128 channels), in the sound card's 512-frame blocks.
 void BM_MusicRenderSpeed(benchmark::State& state) {
     audio::UseMemoryOutput();
-    auto segment = dmusic::Segment::FromBytes("symphony", SymphonyMidi(kBars));
+    auto segment = dmusic::Segment::FromBytes("symphony", Symphony(int(state.range(0))));
+    if (!segment) {
+        state.SkipWithError("no symphony");
+        return;
+    }
     const double length = segment->seconds();
     const int blocks = int(std::ceil(length * audio::kOutputRate / audio::kDeviceBlockFrames));
     std::vector<float> last;
@@ -231,24 +247,28 @@ void BM_MusicRenderSpeed(benchmark::State& state) {
     state.counters["x_realtime"] = length * double(state.iterations()) / cpu;
     state.counters["audio_s"] = length;
 }
-BENCHMARK(BM_MusicRenderSpeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicRenderSpeed)->ArgName("program_piece")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// FluidSynth's command-line renderer on the same file and bank: "fluidsynth -ni -F out.wav
-// bank file.mid", its CPU time taken from the child process (argument 1: chorus off too).
+// FluidSynth's command-line renderer (package "fluidsynth") on the same file and bank:
+// "fluidsynth -ni -F out.wav bank file.mid", its CPU time taken from the child process.
+// Arguments: the symphony (as above), and 1 to turn chorus off too, as the layer has it.
 void BM_FluidsynthCliRenderSpeed(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string mid = (dir.path() + "/symphony.mid").toStdString(), wav = (dir.path() + "/out.wav").toStdString();
-    const Bytes smf = SymphonyMidi(kBars);
+    const Bytes smf = Symphony(int(state.range(0)));
+    if (!dmusic::Segment::FromBytes("symphony", smf)) {
+        state.SkipWithError("no symphony");
+        return;
+    }
     {
         QFile f(QString::fromStdString(mid));
         f.open(QIODevice::WriteOnly);
         f.write(reinterpret_cast<const char*>(smf.data()), qint64(smf.size()));
     }
-    const double length = dmusic::Segment::FromBytes("symphony", smf)->seconds();
     std::vector<std::string> args = {"fluidsynth", "-ni"};
-    if (state.range(0)) args.insert(args.end(), {"-C", "0"});
+    if (state.range(1)) args.insert(args.end(), {"-C", "0"});
     args.insert(args.end(), {"-F", wav, kBank, mid});
-    double cpu = 0;
+    double cpu = 0, length = 0;
     for (auto _ : state) {
         const double c = RunChild(args, nullptr, true);
         if (c < 0) {
@@ -256,9 +276,16 @@ void BM_FluidsynthCliRenderSpeed(benchmark::State& state) {
             break;
         }
         cpu += c;
+        // It renders on past the end of the piece: its own output says how much audio it made.
+        QFile out(QString::fromStdString(wav));
+        out.open(QIODevice::ReadOnly);
+        const QByteArray bytes = out.readAll();
+        const auto w = audio::DecodeWave(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        length = w ? double(w->frames()) / w->rate : 0;
     }
     if (cpu > 0) state.counters["x_realtime"] = length * double(state.iterations()) / cpu;
+    state.counters["audio_s"] = length;
 }
-BENCHMARK(BM_FluidsynthCliRenderSpeed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FluidsynthCliRenderSpeed)->ArgNames({"program_piece", "chorus_off"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config binutils
       qt6-base-dev libgl-dev
-      libfluidsynth-dev timgm6mb-soundfont
+      libfluidsynth-dev timgm6mb-soundfont fluidsynth
       libsdl2-dev
       fonts-liberation fontconfig
       libgtest-dev libgmock-dev libbenchmark-dev

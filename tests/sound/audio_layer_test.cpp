@@ -25,6 +25,15 @@ std::unique_ptr<Performance> Started(uint32_t path = dmusic::DMUS_APATH_DYNAMIC_
     return p;
 }
 
+// The fixture DLS bank written into `dir`; its path.
+QString BankFile(const QTemporaryDir& dir) {
+    const QString path = dir.path() + "/bank.dls";
+    QFile f(path);
+    const Bytes dls = SquareDls();
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(dls.data()), qint64(dls.size())) == qint64(dls.size()));
+    return path;
+}
+
 }  // namespace
 
 TEST(MidiFile, ReadsTheWholeFileAndItsLength) {
@@ -184,13 +193,7 @@ TEST(Performance, ChannelCountSetsTheSynthesizersChannels) {
 TEST(Collections, ABankStackedOverTheStandardSetOnlyReplacesItsOwnInstruments) {
     audio::UseMemoryOutput();
     QTemporaryDir dir;
-    const QString path = dir.path() + "/bank.dls";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const Bytes dls = SquareDls();
-        f.write(reinterpret_cast<const char*>(dls.data()), qint64(dls.size()));
-    }
+    const QString path = BankFile(dir);
     dmusic::Loader loader;
     auto bank = loader.LoadCollection(path);
     ASSERT_TRUE(bank);
@@ -269,4 +272,29 @@ TEST(DeviceOutput, WithoutAnyAudioDriverThereIsNoRootObject) {
     EXPECT_FALSE(dmusic::Root::Create());
     audio::UseMemoryOutput();
     EXPECT_TRUE(dmusic::Root::Create());  // the memory output has one
+}
+
+// A performance may hold the last reference to a bank (through the segment it played) when
+// it moves on to another segment; letting the bank go then neither waits on the output nor
+// frees what the synthesizer's silenced voices still hold.
+TEST(Collections, ABankLetGoByThePerformanceThatHeldItLast) {
+    audio::UseMemoryOutput();
+    QTemporaryDir dir;
+    const QString path = BankFile(dir);
+    auto p = Started();
+    for (bool pieceFirst : {true, false}) {
+        for (bool pieceNext : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (pieceFirst ? "piece" : "sound") << " then " << (pieceNext ? "piece" : "sound"));
+            {
+                auto first = pieceFirst ? Seg("piano", PianoC4()) : Seg("low", SineWav(262, 0.5, 0.5));
+                ASSERT_TRUE(first->ConnectToCollection(dmusic::Loader().LoadCollection(path)));
+                ASSERT_TRUE(p->PlaySegmentEx(first));
+                Render(0.1);
+            }  // the performance now holds the segment, and with it the bank, alone
+            ASSERT_TRUE(p->PlaySegmentEx(pieceNext ? Seg("flute", FluteA4()) : Seg("beep", SineWav(440, 0.5, 0.2))));
+            const auto heard = Render(0.2);
+            EXPECT_GT(ToneDb(heard, 440), ToneDb(heard, 262) + 20);
+        }
+    }
+    p->CloseDown();
 }

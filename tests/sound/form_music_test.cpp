@@ -10,6 +10,7 @@
 #include "platform/audio/soundbank.h"
 #include "shell/form_parametre.h"
 #include "sound/form_music.h"
+#include "sound/piece_table.h"
 #include "sound_fixtures.h"
 
 using namespace sound_test;
@@ -377,6 +378,7 @@ TEST(MusicPlayer, RealisticPianoMissingFromTheProgramFolder) {
                            "Si vous ne possédez pas ce fichier, vous pouvez le télécharger gratuitement sur le site Web de Tambrel."}));
     EXPECT_TRUE(Form_parametre->Option_piano[0].Value());
     EXPECT_FALSE(Form_parametre->Option_piano[1].Value());
+    EXPECT_EQ(Form_parametre->Label_piano.Caption(), "0");  // written by the option's click action
     EXPECT_LT(PeakAbs(Render(0.3)), 1e-6);  // the previous piece stopped, nothing plays
     EXPECT_TRUE(Form_music.IsLoaded());
     EXPECT_FALSE(Kept().performance->initialised());
@@ -413,4 +415,43 @@ TEST(MusicPlayer, KeptStateOutlivesTheWindow) {
     Request("bizet_arles12");
     EXPECT_GT(RmsDb(Render(0.3)), -60);
     EXPECT_TRUE(MsgBoxes().empty());
+}
+
+// Every name of the table, asked for from the program itself: the 298 pieces start to sound
+// at once with their row's values, and the three names without a piece end in the read failure.
+TEST(MusicPlayer, EveryNameOfTheTablePlaysFromTheProgramItself) {
+    testing_support::TempProgramFolder program;  // the built program, with all its pieces
+    Form_music_etat() = MusicPlayerState{};
+    int played = 0;
+    for (const brevan::PieceRow& row : brevan::kPieceTable) {
+        SCOPED_TRACE(row.piece);
+        MsgBoxes().clear();
+        DrySettings();
+        Form_parametre->Label_music.setCaption("play");
+        const QString before = Form_music->Text_volume.Text();
+        Request(row.piece);
+        if (!row.resource) {
+            ASSERT_EQ(MsgBoxes().size(), 1u);
+            EXPECT_EQ(MsgBoxes()[0].lines(), kReadFailure);
+            EXPECT_EQ(Form_parametre->Label_music.Caption(), "stop");
+            EXPECT_FALSE(Form_music.IsLoaded());
+            continue;
+        }
+        ASSERT_TRUE(MsgBoxes().empty());
+        ASSERT_TRUE(Kept().performance->playing());
+        EXPECT_EQ(Kept().segment->name(), row.resource);
+        EXPECT_EQ(Kept().performance->channels(), row.channels);
+        EXPECT_EQ(Form_music->Text_volume.Text(), row.volume ? QString(row.volume) : before);
+        EXPECT_EQ(Kept().performance->masterVolume(), row.volume ? QString(row.volume).toInt() : 0);
+        // The first note within the first beats.
+        double firstSound = -1;
+        for (int block = 0; block < 200 && firstSound < 0; ++block)
+            if (PeakAbs(audio::Render(audio::kDeviceBlockFrames)) > 1e-4) firstSound = double(block) * audio::kDeviceBlockFrames / audio::kOutputRate;
+        EXPECT_GE(firstSound, 0.0);
+        EXPECT_LT(firstSound, 2.0);
+        ++played;
+    }
+    EXPECT_EQ(played, 298);
+    Form_music->Command_stop.setValue(true);
+    EXPECT_LT(PeakAbs(Render(0.1)), 1e-6);
 }

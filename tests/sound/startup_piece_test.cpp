@@ -36,10 +36,16 @@ TEST(StartupPiece, TheDrawNamesOneOf301PiecesAndThePlayerPlaysIt) {
         SCOPED_TRACE(c.name);
         MsgBoxes().clear();
         const int reseeds = RandomizeCount();
-        FeedRnd({c.r});
+        int draws = 0;
+        SetRndSource([&] {
+            ++draws;
+            EXPECT_EQ(RandomizeCount(), reseeds + 1);  // reseeded once, before the draw
+            return c.r;
+        });
         Module_calcul_musiques_musique_au_hasard();
-        EXPECT_EQ(RandomizeCount(), reseeds + 1);  // reseeded before the draw
-        EXPECT_EQ(testing_support::RndLeft(), 0);
+        SetRndSource(nullptr);
+        EXPECT_EQ(draws, 1);
+        EXPECT_EQ(RandomizeCount(), reseeds + 1);
         if (c.resource) {
             EXPECT_EQ(Form_music->Label_titre.Caption(), c.name);
             EXPECT_TRUE(MsgBoxes().empty());

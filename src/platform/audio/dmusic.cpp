@@ -79,6 +79,9 @@ struct Performance::Impl : audio::Source {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     std::vector<std::shared_ptr<audio::Font>> stacked;  // banks on the synthesizer, GM first
+    // Banks taken off the synthesizer, kept until it goes: the voices that it has just
+    // silenced still hold their samples until it renders again.
+    std::vector<std::shared_ptr<audio::Font>> retired;
     bool synthSilent = true;  // nothing to render until the next MIDI segment
     int64_t midiFrames = 0;   // frames rendered since the MIDI segment started
     int64_t midiEnd = 0;      // its length in frames
@@ -167,6 +170,7 @@ struct Performance::Impl : audio::Source {
         const std::shared_ptr<audio::Font> want = seg.collection() ? seg.collection()->font() : nullptr;
         while (stacked.size() > 1 && stacked.back() != want) {
             fluid_synth_remove_sfont(synth, stacked.back()->sfont());
+            retired.push_back(std::move(stacked.back()));
             stacked.pop_back();
         }
         if (want && stacked.back() != want) {
@@ -208,7 +212,7 @@ struct Performance::Impl : audio::Source {
     void CloseDown() {
         fluid_synth_t* sy = nullptr;
         fluid_settings_t* st = nullptr;
-        std::vector<std::shared_ptr<audio::Font>> banks;
+        std::vector<std::shared_ptr<audio::Font>> banks, retiredBanks;
         {
             std::lock_guard lock(audio::OutputMutex());
             StopLocked();
@@ -218,6 +222,7 @@ struct Performance::Impl : audio::Source {
             sy = std::exchange(synth, nullptr);
             st = std::exchange(settings, nullptr);
             banks.swap(stacked);
+            retiredBanks.swap(retired);
         }
         // Off the output now: the banks come off before the synthesizer goes, so that it
         // does not free what the host holds.

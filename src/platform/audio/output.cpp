@@ -14,7 +14,7 @@ namespace {
 constexpr float kAudibleThreshold = 1e-5f;
 
 struct State {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     std::vector<Source*> sources;
     bool device = false;          // the sound card is the output
     bool sdlAudio = false;        // SDL's audio subsystem is initialised (by us)
@@ -75,7 +75,7 @@ bool SilentDriver(const char* name) {
 
 }  // namespace
 
-std::mutex& OutputMutex() { return S().mutex; }
+std::recursive_mutex& OutputMutex() { return S().mutex; }
 
 void UseDeviceOutput() { S().device = true; }
 

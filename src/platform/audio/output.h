@@ -28,7 +28,9 @@ public:
 };
 
 // Held by every change that the mixer could see half done (sources, synthesizers, players).
-std::mutex& OutputMutex();
+// Recursive: a change made under it may let go of the last holder of a sound bank, whose
+// unloading takes it again.
+std::recursive_mutex& OutputMutex();
 
 // ---- the output in use ----
 void UseDeviceOutput();  // the sound card through SDL2 audio (the program)
