@@ -169,7 +169,12 @@ TEST_F(Forms, LoadActionThatUnloadsItsWindowRaisesAnError) {
     EXPECT_TRUE(MsgBoxes()[0].prompt.startsWith("Erreur 364 : ")) << MsgBoxes()[0].prompt.toStdString();
 }
 
-TEST_F(Forms, DesktopCloseUnloadsOnlyAnEnabledWindow) {
+TEST_F(Forms, DesktopCloseUnloadsOnlyAnEnabledFramedWindow) {
+    Form_exemple.Show();
+    Form_exemple->widget()->close();  // no frame, no close box: only its own controls close it
+    EXPECT_TRUE(Form_exemple.IsLoaded());
+    EXPECT_EQ(g_unloads, 0);
+    Form_exemple->setFrame(Form::Frame::Sizable);
     Form_exemple.Show();
     Form_exemple->setEnabled(false);
     Form_exemple->widget()->close();

@@ -133,10 +133,12 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(e, form_->MouseMove); }
     void closeEvent(QCloseEvent* e) override {
-        // Closing the window from the desktop unloads it, as its own close would; a
-        // disabled window takes no input, its close box included.
+        // Closing a framed window from the desktop unloads it, as its own close would; a
+        // disabled window takes no input, its close box included. A window without a frame
+        // has no close box: only its own controls close it, so that a page never goes
+        // without enabling the menu again (the desktop's close key does nothing there).
         e->ignore();
-        if (form_->isDead() || !form_->slot_ || !form_->Enabled()) return;
+        if (form_->isDead() || !form_->slot_ || !form_->Enabled() || form_->frame_ == Form::Frame::None) return;
         QtScope q;
         Dispatch d;
         form_->slot_->Unload();
@@ -233,6 +235,7 @@ void Form::setBackColor(uint32_t c) {
 }
 
 void Form::setFrame(Frame f) {
+    frame_ = f;
     Qt::WindowFlags flags = Qt::Window;
     if (f == Frame::None) flags |= Qt::FramelessWindowHint;
     if (f == Frame::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;

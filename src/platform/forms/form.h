@@ -108,6 +108,7 @@ private:
     QString caption_;
     bool enabled_ = true;
     bool maximized_ = false;
+    Frame frame_ = Frame::None;
     Picture picture_;
     uint32_t backColor_ = RGB(255, 255, 255);
     bool dead_ = false;
