@@ -8,29 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "common/splitmix.h"
+
 namespace mg {
 
 inline constexpr int kPpq = 480;
 
-// ---- random source: splitmix64, the same sequence on every platform ----
-class Rng {
+// ---- random source: every piece seeds its own ----
+class Rng : public media_gen::SplitMix64 {
 public:
-    explicit Rng(uint64_t seed) : s_(seed) {}
-    uint64_t next() {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+    using SplitMix64::SplitMix64;
     int range(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }  // inclusive
-    bool chance(double p) { return uniform() < p; }
     int weighted(const std::vector<double>& w);
     template <class T>
     const T& pick(const std::vector<T>& v) { return v[next() % v.size()]; }
-
-private:
-    uint64_t s_;
 };
 
 uint64_t HashName(std::string_view s);

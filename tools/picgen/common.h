@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/splitmix.h"
+
 namespace picgen {
 
 // The page colour of the two books (page background and menu/quiz outline picture); the
@@ -19,27 +21,16 @@ inline const QColor kPage(252, 250, 243);
 // The dark red of the program's texts.
 inline const QColor kInk(128, 0, 0);
 
-// A small deterministic generator (splitmix64); every picture seeds its own.
-class Rng {
+// Every picture seeds a generator of its own.
+class Rng : public media_gen::SplitMix64 {
 public:
-    explicit Rng(uint64_t seed) : s_(seed) {}
-    uint64_t next() {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }  // [0, 1)
+    using SplitMix64::SplitMix64;
     double range(double a, double b) { return a + (b - a) * uniform(); }
     int below(int n) { return n <= 0 ? 0 : int(next() % uint64_t(n)); }
-    bool chance(double p) { return uniform() < p; }
     double gauss() {
         const double u = std::max(1e-12, uniform()), v = uniform();
         return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
     }
-
-private:
-    uint64_t s_;
 };
 
 uint64_t HashText(std::string_view text, uint64_t salt = 0);
