@@ -2,7 +2,7 @@
 
 #include "platform/region/mformperso.h"
 #include "shell/form_images.h"
-#include "shell/form_parametre.h"
+#include "shell/page_turn.h"
 #include "sound/form_bruitage.h"
 
 const char* const Form_portraits_t::kNomsLabelsLettres[26] = {
@@ -88,7 +88,7 @@ int Form_portraits_t::IndexLettre(QChar letter) {
 }
 
 void Form_portraits_t::Form_Load() {
-    if (Form_parametre->Label_page.Caption() == QLatin1String("oui")) Form_bruitage->Command_page.setValue(true);
+    PageTurnEffect();
     Centre();
     PictureBox& pic = Form_images->picInvisible;
     setPicture(pic.picture());

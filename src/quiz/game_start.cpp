@@ -7,6 +7,7 @@
 #include "quiz/form_portraits.h"
 #include "setup_scores/form_jeu.h"
 #include "shell/form_parametre.h"
+#include "shell/page_turn.h"
 #include "sound/form_bruitage.h"
 #include "sound/form_music.h"
 
@@ -30,7 +31,7 @@ int Form_portraits_t::ValeurChrono(const QString& label_chrono) {
     return v >= 200 && v <= 500 ? v : 500;
 }
 
-int Form_portraits_t::TirageChrono() { return int(std::floor(Rnd() * 300)) + 241; }
+int Form_portraits_t::TirageChrono() { return RndFrom0(300) + 241; }
 
 int Form_portraits_t::IntervalleChrono(int check_chrono, const QString& label_chrono) {
     if (check_chrono == 0) return ValeurChrono(label_chrono) + 41;
@@ -45,7 +46,7 @@ void Form_portraits_t::Command_début_Click() {
     Command_suite.setVisible(false);
     Image_score.setVisible(false);
     Metronome_stop.setEnabled(true);
-    if (Oui(Form_parametre->Label_page)) Form_bruitage->Command_page.setValue(true);
+    PageTurnEffect();
     Label_perdu.setVisible(false);
     Image_erreur0.setVisible(true);
     for (int n = 1; n <= 5; ++n) Image_erreur[n].setVisible(true);
@@ -120,7 +121,7 @@ void Form_portraits_t::Debut_jeu2() {
     Label_score1.setCaption(QStringLiteral("0"));
     Label_score2.setCaption(QStringLiteral("0"));
     Randomize();
-    if (int(std::floor(Rnd() * 2)) + 1 == 1) {
+    if (RndFrom1(2) == 1) {
         Label_nom_joueur.setCaption(Form_jeu2->Text_joueur1.Text());
         Label_joueur.setCaption(QStringLiteral("1"));
     } else {

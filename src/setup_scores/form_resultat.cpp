@@ -5,13 +5,10 @@
 #include "setup_scores/form_jeu.h"
 #include "shell/form_parametre.h"
 #include "shell/form_sommaire.h"
+#include "shell/page_turn.h"
 #include "sound/form_bruitage.h"
 
 namespace {
-
-void PageTurnEffect() {
-    if (Form_parametre->Label_page.Caption() == QLatin1String("oui")) Form_bruitage->Command_page.setValue(true);
-}
 
 void ShowTop20(Form_resultat_compositeurs_t& page) {
     for (int k = 0; k < 20; ++k) page.Place(k).setCaption(page.lstScores.List(k));

@@ -1,7 +1,4 @@
 // The random portrait of each set-up page: one of the 192 portraits, each equally likely.
-#include <algorithm>
-#include <cmath>
-
 #include "platform/picture/respicture.h"
 #include "setup_scores/form_jeu.h"
 #include "setup_scores/portrait_table.h"
@@ -11,7 +8,7 @@ namespace {
 template <class Target>
 void ChangePortrait(Target target) {
     Randomize();
-    const int n = std::clamp(int(std::floor(Rnd() * brevan::kPortraitCount)) + 1, 1, brevan::kPortraitCount);
+    const int n = RndFrom1(brevan::kPortraitCount);
     // The first use of the page loads it (centring and background) before the portrait is set.
     Image& image = target();
     // A portrait that cannot be read leaves the one on show.

@@ -5,6 +5,7 @@
 #include "platform/picture/respicture.h"
 #include "shell/form_fond.h"
 #include "shell/form_sommaire.h"
+#include "shell/page_turn.h"
 #include "shell/settings_file.h"
 #include "sound/form_bruitage.h"
 
@@ -149,7 +150,7 @@ void Form_parametre_t::PianoCheck() {
 
 void Form_parametre_t::Command_retour_Click() {
     WriteSettingsFile();
-    if (Label_page.Caption() == QStringLiteral("oui")) Form_bruitage->Command_page.setValue(true);
+    PageTurnEffect();
     Form_sommaire->setEnabled(true);
     Form_sommaire.Show();
     Hide();

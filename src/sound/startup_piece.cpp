@@ -1,8 +1,5 @@
 #include "sound/startup_piece.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/forms/vb.h"
 #include "sound/form_music.h"
 #include "sound/piece_table.h"
@@ -10,7 +7,7 @@
 void Module_calcul_musiques_musique_au_hasard() {
     constexpr int kCount = int(std::size(brevan::kStartupPieces));
     Randomize();
-    const int n = std::clamp(int(std::floor(Rnd() * kCount)) + 1, 1, kCount);
+    const int n = RndFrom1(kCount);
     Form_music->Label_titre.setCaption(QLatin1String(brevan::kStartupPieces[n - 1]));
     Form_music->Command_play.setValue(true);
 }

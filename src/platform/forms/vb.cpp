@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -63,6 +64,13 @@ double Rnd() {
     if (g_rnd) return g_rnd();
     return std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
 }
+
+int RndFrom0(int n) {
+    if (n <= 1) return 0;
+    return std::clamp(int(std::floor(Rnd() * n)), 0, n - 1);
+}
+
+int RndFrom1(int n) { return RndFrom0(n) + 1; }
 
 void SetRndSource(std::function<double()> source) { g_rnd = std::move(source); }
 int RandomizeCount() { return g_randomizeCount; }

@@ -46,6 +46,11 @@ void DoEvents();
 // fresh clock entropy in. Rnd returns a number in [0, 1).
 void Randomize();
 double Rnd();
+// A draw among n items: RndFrom1(n) is Int(Rnd * n) + 1 (1..n), RndFrom0(n) is Int(Rnd * n)
+// (0..n-1). Clamped, so that a generator value of exactly 1.0 never indexes past the list.
+// Neither reseeds: callers call Randomize first where their draw reseeds.
+int RndFrom1(int n);
+int RndFrom0(int n);
 // Tests feed the draws: each Rnd call takes the source's next value. An empty function restores.
 void SetRndSource(std::function<double()> source);
 // How many times Randomize has run (tests check that a draw reseeds first).
