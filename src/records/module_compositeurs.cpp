@@ -22,12 +22,10 @@ int NombrePortraits(const FicheCompositeur& fiche) {
     return n;
 }
 
-void SignalerPortrait(const QString& nom, const QString& cause) {
+void SignalerPortrait(const QString& texte) {
     if (g_portraitSignale) return;
     g_portraitSignale = true;
-    MsgBox(QStringLiteral("Impossible d'afficher le portrait « %1 » : %2").arg(nom, cause) + vbCrLf +
-               QStringLiteral("La partie continue sans ce portrait."),
-           vbExclamation, QStringLiteral("Erreur!"));
+    MsgBox(texte + vbCrLf + QStringLiteral("La partie continue sans ce portrait."), vbExclamation, QStringLiteral("Erreur!"));
 }
 
 // The portrait: one loader of the program's own file serves one picture. A portrait that
@@ -39,8 +37,8 @@ void PoserPortrait(const FicheCompositeur& fiche) {
     QString echec;
     try {
         chargeur->setFileName(App::ExePath());
-    } catch (const VbError& e) {
-        echec = e.description;
+    } catch (const VbError&) {
+        echec = QStringLiteral("Impossible de lire les portraits dans le fichier du programme (%1).").arg(App::ExePath());
     }
     const int nombre = NombrePortraits(fiche);
     int n = 1;
@@ -53,14 +51,16 @@ void PoserPortrait(const FicheCompositeur& fiche) {
     if (echec.isEmpty()) {
         try {
             image = chargeur->LoadResPicture(QStringLiteral("portraits"), nom);
-        } catch (const VbError& e) {
-            echec = e.description;
+        } catch (const VbError&) {
+            image = Picture();
         }
+        // Missing, unreadable or not a picture: the same for the player.
+        if (image.isNull()) echec = QStringLiteral("Le portrait « %1 » est introuvable ou illisible dans le fichier du programme.").arg(nom);
     }
     chargeur.reset();
     if (!echec.isEmpty()) {
         image = Picture();
-        SignalerPortrait(nom, echec);
+        SignalerPortrait(echec);
     }
     Form_portraits->portrait.setPicture(image);
 }

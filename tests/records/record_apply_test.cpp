@@ -179,7 +179,7 @@ TEST_F(RecordTest, TextsAreShownByteForByte) {
 TEST_F(RecordTest, APortraitThatCannotBeReadLeavesThePortraitEmptyAndIsReportedOnce) {
     static constexpr FicheCompositeur kSansPortrait{
         .cle = "essai",
-        .portraits = {"introuvable"},
+        .portraits = {"sans_portrait"},
         .nationalite = "Compositeur français",
         .naissance = "Né en 1900",
         .deces = "Décédé en 1950",
@@ -203,7 +203,9 @@ TEST_F(RecordTest, APortraitThatCannotBeReadLeavesThePortraitEmptyAndIsReportedO
     AttendreNom(10, "ESSAI");
     ASSERT_EQ(MsgBoxes().size(), 1u);
     EXPECT_EQ(MsgBoxes()[0].title, "Erreur!");
-    EXPECT_TRUE(MsgBoxes()[0].prompt.contains("introuvable"));
+    EXPECT_EQ(MsgBoxes()[0].style, vbExclamation);
+    EXPECT_EQ(MsgBoxes()[0].lines(),
+              (QStringList{"Le portrait « sans_portrait » est introuvable ou illisible dans le fichier du programme.", "La partie continue sans ce portrait."}));
 
     // Later failures in the same run say nothing more; a good portrait shows again.
     Module_compositeurs_appliquer_fiche(kSansPortrait);
@@ -221,7 +223,8 @@ TEST_F(RecordTest, AProgramFileThatCannotBeOpenedIsHandledLikeAMissingPortrait) 
     EXPECT_TRUE(f.portrait.picture().isNull());
     AttendreNom(3, "ADOLPHE-CHARLES ADAM");
     EXPECT_EQ(f.Label_oeuvre.Caption(), "Il a composé le ballet Giselle (1841)");
-    EXPECT_EQ(MsgBoxes().size(), 1u);
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_TRUE(MsgBoxes()[0].prompt.startsWith("Impossible de lire les portraits dans le fichier du programme (" + vide.path()));
 }
 
 TEST_F(RecordTest, AKeyWithoutItsRowYetWritesOnlyTheKey) {
