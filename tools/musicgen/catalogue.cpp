@@ -1234,6 +1234,7 @@ Cfg Lookup(const std::string& n) {
         fast.introMeter = {4, 4};
         fast.tag2 = 3;  // the long crescendo
         if (n == "rossini_tell") {
+            fast.introQbpm = 0;  // the piece starts with the galop
             fast.meter = {2, 4};
             fast.qbpm = 152;
             fast.percs = {Perc::Galop};

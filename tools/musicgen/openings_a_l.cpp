@@ -53,6 +53,10 @@ constexpr Opening kOpenings[] = {
     {.piece = "beethoven_sy51", .key = "c", .metre = "2/4", .tempo = 200, .lead = "violons",
      .melody = R"(r:8 G4 G4 G4 | Eb4:2~ | Eb4:2 | r:8 F4 F4 F4 | D4:2~ | D4:2~ | D4:2)",
      .bass = R"(r:8 G3 G3 G3 | Eb3:2~ | Eb3:2 | r:8 F3 F3 F3 | D3:2~ | D3:2~ | D3:2)"},
+    // Seventh Symphony, Allegretto: the wind chord, then the long-short-short, long-long rhythm low in the strings.
+    {.piece = "beethoven_sy72", .key = "a", .metre = "2/4", .tempo = 76, .lead = "violons",
+     .melody = R"(A4+C5+E5:2~ | A4+C5+E5:2 | E4:4 E4:8 E4 | E4:4 E4)",
+     .bass = R"(E3:2~ | E3:2 | A2:4 A2:8 A2 | A2:4 A2)"},
     // Ninth Symphony, finale: the theme of the ode.
     {.piece = "beethoven_sy94", .key = "D", .metre = "4/4", .tempo = 120, .lead = "violons", .figure = "sustain",
      .melody = R"(
