@@ -204,6 +204,16 @@ std::span<const Opening> Openings() {
     return all;
 }
 
+std::string OpeningsList() {
+    std::string out =
+        "Brevandor : les musiques qui commencent par leur œuvre\n\n"
+        "Les musiques du programme sont des arrangements synthétisés. Celles-ci jouent d'abord le début\n"
+        "de leur œuvre (sa mélodie, sa basse et son accompagnement, sur ses instruments), puis continuent\n"
+        "dans le même style :\n\n";
+    for (const Opening& o : Openings()) out += std::string("- ") + o.work + "\n";
+    return out;
+}
+
 const Opening* FindOpening(std::string_view piece) {
     for (const Opening& o : Openings())
         if (piece == o.piece) return &o;

@@ -25,6 +25,7 @@ namespace mg {
 
 struct Opening {
     const char* piece;          // the piece name of the piece table
+    const char* work;           // the composer and the work, as the list of openings names them
     const char* key;            // "C", "c#", "Eb" (lower case: minor)
     const char* metre;          // "3/4"
     int tempo;                  // quarter notes a minute
@@ -43,6 +44,9 @@ std::span<const Opening> Openings();
 std::span<const Opening> OpeningsAToL();
 std::span<const Opening> OpeningsMToW();
 const Opening* FindOpening(std::string_view piece);
+
+// The list of the works that open with their own music, written beside the program.
+std::string OpeningsList();
 
 Meter ParseMeter(std::string_view text);  // "6/8"
 
