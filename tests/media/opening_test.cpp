@@ -148,12 +148,12 @@ TEST(Openings, TheNotationReadsNotesDurationsTiesAndRepeats) {
 }
 
 TEST(Openings, TheProgramsPiecesStartWithTheirOpeningsMelody) {
-    // Piano, broken chords with an inner voice, a rag, orchestra, a solo over the timpani, strings.
-    for (const char* piece : {"bach_BWV846", "beethoven_so14_1", "joplin_ent", "beethoven_sy94", "grieg_pg11", "grieg_pg14",
-                              "mahler_sy13", "mozart_525_1", "tchaikovski_lac10", "dvorak_sy92"}) {
+    // Every opening: piano with and without an inner voice, a rag, orchestras, a solo over the
+    // timpani, strings.
+    for (const mg::Opening& opening : mg::Openings()) {
+        const char* piece = opening.piece;
         SCOPED_TRACE(piece);
-        const mg::Opening* o = mg::FindOpening(piece);
-        ASSERT_NE(o, nullptr);
+        const mg::Opening* o = &opening;
         const mg::ParsedOpening po = mg::ParseOpening(*o);
         const brevan::PieceRow* row = Row(piece);
         ASSERT_NE(row, nullptr);
