@@ -175,13 +175,18 @@ TEST(Openings, TheProgramsPiecesStartWithTheirOpeningsMelody) {
             if (std::all_of(want.begin(), want.end(), [&](const auto& w) { return struck.count(w) > 0; })) found = ch;
         }
         EXPECT_GE(found, 0) << "no channel plays the opening's tune";
-        // Nothing sounds before the opening: its first note (of any voice) is the file's first.
+        // The piece starts with the opening: its first note sounds in the first bar, and no
+        // later than the opening's first written note (an accompaniment figure may come first).
         uint64_t firstTick = UINT64_MAX;
         for (const auto& n : info.noteOns) firstTick = std::min(firstTick, n.tick);
         int dataFirst = INT32_MAX;
         for (const auto* v : {&po.melody, &po.bass, &po.inner})
             for (const mg::Note& n : *v) dataFirst = std::min(dataFirst, n.t);
-        EXPECT_EQ(firstTick, uint64_t(dataFirst));
+        EXPECT_LE(firstTick, uint64_t(dataFirst));
+        EXPECT_LT(firstTick, uint64_t(po.meter.barTicks()));
+        if (!*o->figure) {
+            EXPECT_EQ(firstTick, uint64_t(dataFirst));
+        }
     }
 }
 

@@ -1291,11 +1291,8 @@ Cfg Lookup(const std::string& n) {
         return c;
     }
     if (n == "straussjf_bdb") {
-        Cfg c = OWaltz("D", 165);
-        c.introQbpm = 90;
-        c.introMeter = {3, 4};
-        c.introProg = "I | I | V7 | V7";
-        return c;
+        // The piece starts with the waltz itself (its opening), without the introduction.
+        return OWaltz("D", 165);
     }
     if (n == "straussjf_cs") {
         Cfg c = Allegro("A", 150, {2, 4});

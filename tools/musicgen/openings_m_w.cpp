@@ -46,6 +46,16 @@ constexpr Opening kOpenings[] = {
     A5:4. A5:4. | G5:4. G5:4. | F#5:4. F#5:4. | E5:2.)",
      .bass = R"(E2:2. | E2:2. | E2:2. | C3:2. | E2:2. | A2:2. | E2:2. | B2:2. | E2:2.)",
      .harmony = "i | i | i | VI | i | iv | i | V7 | i"},
+    // The Blue Danube, first waltz: the rising triad on the horns and cellos, the violins' answers.
+    {.piece = "straussjf_bdb", .work = "Johann Strauss fils : Le Beau Danube bleu",
+     .key = "D", .metre = "3/4", .tempo = 165, .lead = "violons", .figure = "waltz",
+     .melody = R"(
+    r:2 D4:4 | D4:4 F#4 A4 | A4:2. | r:4 A5 A5 | r:4 F#5 F#5+D4 | D4:4 F#4 A4 | A4:2. | r:4 A5 A5 |
+    r:4 G5 G5+C#4 | C#4:4 E4 B4 | B4:2. | r:4 B5 B5 | r:4 G5 G5+C#4 | C#4:4 E4 B4 | B4:2. | r:4 B5 B5 |
+    r:4 F#5 F#5)",
+     .bass = R"(
+    r:2. | D3:4 r:2 | % | % | % | % | % | % | A2:4 r:2 | % | % | % | % | % | % | % | D3:4 r:2)",
+     .harmony = "I | I | I | I | I | I | I | I | V7 | V7 | V7 | V7 | V7 | V7 | V7 | V7 | I"},
     // Swan Lake, scene: the swans' theme on the oboe over the trembling strings.
     {.piece = "tchaikovski_lac10", .work = "Tchaïkovski : Le Lac des cygnes, 10. Scène",
      .key = "b", .metre = "4/4", .tempo = 66, .lead = "hautbois", .figure = "sustain",
