@@ -75,6 +75,17 @@ constexpr Opening kOpenings[] = {
     D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3 |
     A2:2 D3 | A2:2 D3 | A2:2 A2 | D3:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3)",
      .harmony = "I | V | I | V | I | V | I | V I | V I | V I | V | I V | I | V | I | V I"},
+    // Prelude op. 28 no. 7: the mazurka phrase in sixths and thirds, the bass on the first beat.
+    {.piece = "chopin_op28_07", .work = "Chopin : Prélude en la majeur (op. 28 n°7)",
+     .key = "A", .metre = "3/4", .tempo = 66, .lead = "piano",
+     .melody = R"(
+    r:2 E4:4 | C#5:8. D5:16 D4+G#4+B4:4 D4+G#4+B4 | D4+G#4+B4:2 D5+F#5:4 |
+    B#4+D#5:8. C#5+E5:16 C#5+A5:4 C#5+A5 | C#5+A5:2 E4+C#5:4 |
+    C#5+A#5:8. D5+B5:16 F#4+D5:4 F#4+D5 | F#4+D5:2 D4+G#4:4 |
+    D4+G#4:8. C#4+A4:16 C#4+C#5:4 C#4+C#5 | C#4+C#5:2 E4:4)",
+     .bass = R"(
+    r:2. | E2:4 E3+E4 E3+E4 | E3+E4:2 r:4 | A2:4 A3+E4 A3+E4 | A3+E4:2 r:4 |
+    E2:4 E3+B3 E3+B3 | E3+B3:2 r:4 | A1:4 E3+A3+E4 E3+A3+E4 | E3+A3+E4:2 r:4)"},
     // Symphony "From the New World", Largo: the tune of the cor anglais.
     {.piece = "dvorak_sy92", .work = "Dvořák : Symphonie « du Nouveau Monde », 2. Largo",
      .key = "Db", .metre = "4/4", .tempo = 48, .lead = "cor anglais", .figure = "sustain",
@@ -109,6 +120,18 @@ constexpr Opening kOpenings[] = {
      .bass = R"(
     C3:4 G2 | C3:4 G2 | C3:4 G2 | G2:4 D3 | C3:4 G2 | C3:4 G2 | D3:4 A2 | G2:4 D3)",
      .harmony = "I | I | I V7 | V7 | I | I | V7/V | V7"},
+    // Maple Leaf Rag: the first strain, its syncopated octaves over the stride bass, then the climbing arpeggio.
+    {.piece = "joplin_mlr", .work = "Joplin : Maple Leaf Rag",
+     .key = "Ab", .metre = "2/4", .tempo = 88, .lead = "piano",
+     .melody = R"(
+    r:16 Ab4 Eb4+Eb5 Ab4 C5 Eb4+Eb5:8 G4:16 | Eb4+Eb5:16 G4 Bb4 Eb4+Eb5~ Eb4+Eb5:4 |
+    r:16 Ab4 Eb4+Eb5 Ab4 C5 Eb4+Eb5:8 G4:16 | Eb4+Eb5:16 G4 Bb4 Eb4+Eb5~ Eb4+Eb5:8 r:16 Eb4+Eb5 |
+    r:16 Ab4 Cb5 Fb4+Fb5 r Eb4+Eb5 r Eb4+Eb5 | r:16 Ab4 Cb5 Fb4+Fb5 r Eb4+Eb5 r:8 |
+    r:16 Ab2 Cb3 Ab3 r Ab3 Cb4 Ab4 | r:16 Ab4 Cb5 Ab5 r Ab5 Cb6 Ab6)",
+     .bass = R"(
+    Ab2+Ab3:8 Eb3+Ab3+C4 Eb3+Ab3+C4 A2+A3 | Bb2+Bb3:8 Eb3+G3+Db4 Eb3+G3+Db4 Eb2+Eb3 |
+    Ab2+Ab3:8 Eb3+Ab3+C4 Eb3+Ab3+C4 A2+A3 | Bb2+Bb3:8 Eb3+G3+Db4 Eb3+G3+Db4 Eb2+Eb3 |
+    Fb2+Fb3:4 Eb2+Eb3:8 Eb2+Eb3 | Fb2+Fb3:4 Eb2+Eb3:8 r | Ab1:8 r Ab2 r | Ab3:8 r Ab4 r)"},
 };
 
 }  // namespace

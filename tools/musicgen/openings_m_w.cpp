@@ -32,12 +32,33 @@ constexpr Opening kOpenings[] = {
      .melody = R"(C5:1 | D5:1 | F5:1 | E5:1)",
      .bass = R"(C3:1 | G2:1 | G2:1 | C3:1)",
      .harmony = "I | V7 | V7 | I"},
+    // Ave verum corpus: the four voices' first phrase, sotto voce, the sopranos' line on top.
+    {.piece = "mozart_aveverum", .work = "Mozart : Ave verum corpus (K. 618)",
+     .key = "D", .metre = "4/4", .tempo = 56, .lead = "chœur",
+     .melody = R"(
+    A4:2 D5:4 F#4 | A4:4 G#4 G4:2 | G4:4 B4 A4 G4 | G4:4 F#4 F#4:2 |
+    E4:2. E4:4 | F#4:4 F#4 G4 G4 | G4:2 F#4:4 F#4 | E4:1)",
+     .bass = R"(
+    D3:2 D3 | D3:2 D3 | C#3:2 C#3 | D3:2 D3 | A2:2. A2:4 | D3:4 D3 C#3 C#3 | D3:2. D3:4 | A2:1)",
+     .inner = R"(
+    A3+F#4:2 A3+F#4 | B3+E4:2 B3+E4 | A3+E4:4 A3+G4 A3+F#4 A3+E4 | A3+E4:4 A3+D4 A3+D4:2 |
+    A3+C#4:2. A3+C#4:4 | A3+D4:4 A3+D4 A3+E4 A3+E4 | A3+E4:2 A3+D4:4 A3+D4 | A3+C#4:1)"},
     // William Tell, overture: the galop.
     {.piece = "rossini_tell", .work = "Rossini : Guillaume Tell, ouverture (le galop)",
      .key = "E", .metre = "2/4", .tempo = 152, .lead = "trompette", .figure = "offbeat",
      .melody = R"(B4:16 B4 B4:8 B4:16 B4 B4:8 | B4:16 B4 E5:8 F#5 G#5)",
      .bass = R"(E3:4 B2 | E3:4 B2)",
      .harmony = "I | I"},
+    // Kinderszenen, Träumerei: the rising phrase over the held F, its answer imitated in the tenor.
+    {.piece = "schumann_se07", .work = "Schumann : Scènes d'enfants, « Rêverie » (Träumerei)",
+     .key = "F", .metre = "4/4", .tempo = 66, .lead = "piano",
+     .melody = R"(
+    r:2. C4:4 | F4:2~ F4:8 E4 F4 A4 | C5:8 F5 F5:2 E5:8 D5 | C5:8 F5 G4 A4 Bb4 D5 F4 E4+G4 |
+    F4+A4:8 C5 E4+G4:2 C4:4 | F4:2~ F4:8 E4 F4 A4 | C5:8 A5 A5:4. G5:8 F5 E5 |
+    F5:8 A5 D5 F5 E5:4. Eb5:8 | D5:4 E5 C5 r:8 C4)",
+     .bass = R"(
+    r:1 | F2:1 | F2:4 D4:2 C4:8 Bb3 | A3:4 Bb3:8 A3 G3:4 F3:8 G3 | A3:4 G3:2 r:4 |
+    F2:1 | F2:4 E4:2. | D4:4. r:8 r:4. C4:8 | B3:8 G4 A3 B3 C4 r:4.)"},
     // Má vlast, Vltava: the river's tune over its flowing figures.
     {.piece = "smetana_moldau", .work = "Smetana : La Moldau",
      .key = "e", .metre = "6/8", .tempo = 100, .lead = "violons", .figure = "arp8",
