@@ -75,6 +75,21 @@ constexpr Opening kOpenings[] = {
     D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3 |
     A2:2 D3 | A2:2 D3 | A2:2 A2 | D3:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3)",
      .harmony = "I | V | I | V | I | V | I | V I | V I | V I | V | I V | I | V | I | V I"},
+    // Study op. 10 no. 3: the song in the upper voice over the inner sixteenths and the syncopated bass.
+    {.piece = "chopin_op10_03", .work = "Chopin : Étude en mi majeur (op. 10 n°3, « Tristesse »)",
+     .key = "E", .metre = "2/4", .tempo = 50, .lead = "piano",
+     .melody = R"(
+    r:4. B3:8 | E4:8 D#4:16 E4 D#4+F#4:4~ | F#4:16 G#4 G#4 F#4 G#4:4~ | G#4:16 A4 A4 G#4 C#5:8. B4:16 |
+    A4:16 G#4 D#4 E4 F#4:4~ | F#4:16 G#4 G#4 F#4 E4:4 | B4:16 C#5 C#5 B4 A4 B4 G#4 A4 |
+    D#5:16 E5 E5 D#5 C#5 D#5 B#4 C#5)",
+     .bass = R"(
+    r:2 | E2:16 B2:8 B2:16 B1 B2:8 B2:16 | B1:16 B2:8 B2:16 E2 B2:8 B2:16 | E2:16 B2:8 B2:16 B1 B2:8 B2:16 |
+    E2:16 B2:8 B2:16 B1 B2:8 B2:16 | B1:16 B2:8 B2:16 E2 B2:8 B2:16 | E2:16 E3:8 E3:16 A2 E3:8 E3:16 |
+    A2:16 F#3:8 F#3:16 B2 F#3:8 F#3:16)",
+     .inner = R"(
+    r:2 | G#3:16 B3 G#3 B3 A3 B3 A3 B3 | A3:16 B3 A3 B3 G#3 B3 G#3 B3 | G#3:16 E4 B3 E4 D#4 A4 B3 D#4 |
+    B3:16 E4 G#3 B3 A3+C#4 B3+D#4 A3+C#4 B3+D#4 | A3+C#4:16 B3+D#4 A3+C#4 B3+D#4 G#3 B3 G#3 B3 |
+    D4:16 E4 D4 E4 C#4 E4 C#4 E4 | C#4:16 E4 C#4 E4 B3 E4 B3 E4)"},
     // Prelude op. 28 no. 7: the mazurka phrase in sixths and thirds, the bass on the first beat.
     {.piece = "chopin_op28_07", .work = "Chopin : Prélude en la majeur (op. 28 n°7)",
      .key = "A", .metre = "3/4", .tempo = 66, .lead = "piano",

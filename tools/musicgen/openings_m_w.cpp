@@ -49,6 +49,19 @@ constexpr Opening kOpenings[] = {
      .melody = R"(B4:16 B4 B4:8 B4:16 B4 B4:8 | B4:16 B4 E5:8 F#5 G#5)",
      .bass = R"(E3:4 B2 | E3:4 B2)",
      .harmony = "I | I"},
+    // Moment musical no. 3: the staccato chords of the left hand alone, then the tune with its grace-free turns.
+    {.piece = "schubert_mm3", .work = "Schubert : Moment musical n°3 en fa mineur",
+     .key = "f", .metre = "2/4", .tempo = 84, .lead = "piano",
+     .melody = R"(
+    r:2 | r:2 | Ab4:8 Ab4:16 Bb4 Ab4:8 G4 | Ab4+C5:4 Ab4+C5 | Ab4:8 Ab4:16 Bb4 Ab4:8 G4+C5 |
+    Ab4+F5:4 Ab4+F5 | F5:8 F5:16 Gb5 F5:8 F5 | F5:8 Bb5:16 r Ab4+F5:4 |
+    Ab4+C5:16 G4+Bb4 F4+Ab4 G4+Bb4 C5 Db5 C5 E5 | Ab4+C5+F5:4 Ab4+C5+F5)",
+     .bass = R"(
+    F3:8 C4+F4 F3 C4+F4 | % | F3:8 C4+F4 F3 C4+E4 | F3:8 C4+F4 F3 C4+F4 | F3:8 C4+F4 F3 C4+E4 |
+    F3:8 C4+F4 F3 C4+F4 | Db3:8 Db4+F4 C3 C4+Eb4+F4 | Bb2:8 Bb3+Db4+F4 F2 C3+F3 |
+    C2:8 C3+F3 C2 C3+E3 | F2:8 C3+F3 F2 C3+F3)",
+     .inner = R"(
+    r:2 | r:2 | r:2 | r:2 | r:2 | r:2 | Ab4:8 Ab4 A4 A4 | Bb4:8. r:16 r:4 | r:4 Ab4:8 G4+Bb4 | r:2)"},
     // Kinderszenen, Träumerei: the rising phrase over the held F, its answer imitated in the tenor.
     {.piece = "schumann_se07", .work = "Schumann : Scènes d'enfants, « Rêverie » (Träumerei)",
      .key = "F", .metre = "4/4", .tempo = 66, .lead = "piano",
