@@ -101,6 +101,21 @@ constexpr Opening kOpenings[] = {
      .bass = R"(
     r:2. | E2:4 E3+E4 E3+E4 | E3+E4:2 r:4 | A2:4 A3+E4 A3+E4 | A3+E4:2 r:4 |
     E2:4 E3+B3 E3+B3 | E3+B3:2 r:4 | A1:4 E3+A3+E4 E3+A3+E4 | E3+A3+E4:2 r:4)"},
+    // Suite bergamasque, Clair de lune: the thirds falling from the high F over the held inner voices.
+    {.piece = "debussy_sb3", .work = "Debussy : Suite bergamasque, « Clair de lune »",
+     .key = "Db", .metre = "9/8", .tempo = 52, .lead = "piano",
+     .melody = R"(
+    r:4 F5+Ab5:8~ F5+Ab5:4. Db5+F5:4.~ | Db5+F5:8 C5+Eb5 Db5+F5 C5+Eb5:2.~ |
+    C5+Eb5:8 Bb4+Db5 C5+Eb5 Db5:8. F5:8.~ F5:8. Db5:8.~ | Db5:8 Ab4+C5 Bb4+Db5 Ab4+C5:2.~ |
+    C5:8 Bb4 C5 Bb4 Eb5 Bb4 Ab4 Bb4 Ab4~ | Ab4:8 Gb4 Ab4 Gb4:4. F4:4.~ |
+    F4:8 F4 Gb4 F4 Bb4 F4 Eb4 F4 Eb4~ | Eb4:8 Db4 Eb4 Db4:4. C4:4.)",
+     .bass = R"(
+    r:2. r:4. | r:2. r:4. | r:2. r:4. | r:2. r:4. |
+    Db4:2. C4:4. | Bb3:2. A3:4. | Ab3:2. Gb3:4. | F3:2. Eb3:8. Ab2:8.)",
+     .inner = R"(
+    r:8 F4+Ab4:4~ F4+Ab4:2. | Gb4+Bbb4:2.~ Gb4+Bbb4:4. | F4+Ab4:4.~ F4+Ab4+Bb4:2.~ |
+    Eb4+Gb4+Bb4:8~ Eb4+Gb4:1 | Eb4+Gb4:2. Eb4+Gb4:4. | Db4+Eb4:2. C4+Eb4:4. |
+    Bb3+Db4:2.~ Bb3+Db4:4. | Ab3+Bb3:2. Gb3+Ab3:4.)"},
     // Symphony "From the New World", Largo: the tune of the cor anglais.
     {.piece = "dvorak_sy92", .work = "Dvořák : Symphonie « du Nouveau Monde », 2. Largo",
      .key = "Db", .metre = "4/4", .tempo = 48, .lead = "cor anglais", .figure = "sustain",
