@@ -90,6 +90,25 @@ constexpr Opening kOpenings[] = {
     r:2 | G#3:16 B3 G#3 B3 A3 B3 A3 B3 | A3:16 B3 A3 B3 G#3 B3 G#3 B3 | G#3:16 E4 B3 E4 D#4 A4 B3 D#4 |
     B3:16 E4 G#3 B3 A3+C#4 B3+D#4 A3+C#4 B3+D#4 | A3+C#4:16 B3+D#4 A3+C#4 B3+D#4 G#3 B3 G#3 B3 |
     D4:16 E4 D4 E4 C#4 E4 C#4 E4 | C#4:16 E4 C#4 E4 B3 E4 B3 E4)"},
+    // Study op. 10 no. 12: the chords of the right hand over the falling runs of the left, then both hands in octaves.
+    {.piece = "chopin_op10_12", .work = "Chopin : Étude en ut mineur (op. 10 n°12, « Révolutionnaire »)",
+     .key = "c", .metre = "4/4", .tempo = 152, .lead = "piano",
+     .melody = R"(
+    B4+D5+F5+G5+B5:2 r:2 | r:2 r:4 Ab4+Eb5+F5+Ab5:8. G4+G5:16 | D5+F5+G5+D6:2 r:2 |
+    r:2 r:4 Ab4+Eb5+F5+Ab5:8. G4+G5:16 |
+    F5+G5+D6+F6:8 Ab6:16 G6 F6 D6 Eb6 D6 B5 G5 Ab5 G5 F5 D5 Eb5 D5 |
+    B4:16 G4 Ab4 G4 F4 D4 Eb4 D4 B3 G3 Ab3 G3 F3 D3 Eb3 D3 |
+    C3:16 B2 G3 F3 Eb3 D3 Eb3 D3 C3 B2 Bb3 Ab3 G3 F3 G3 F3 |
+    Eb3:16 D3 Eb4 D4 C4 B3 C4 B3 Ab3 G3 Ab3 G3 F3 Eb3 F3 Eb3)",
+     .bass = R"(
+    r:8 Ab4:16 G4 F4 D4 Eb4 D4 B3 G3 Ab3 G3 F3 D3 Eb3 D3 |
+    B2:16 G2 Ab2 G2 F2 D2 Eb2 D2 C2 G1 C2 G1 C2 G1 C2 G1 |
+    B1:8 Ab4:16 G4 F4 D4 Eb4 D4 B3 G3 Ab3 G3 F3 D3 Eb3 D3 |
+    B2:16 G2 Ab2 G2 F2 D2 Eb2 D2 C2 G1 C2 G1 C2 G1 C2 G1 |
+    B1:8 Ab5:16 G5 F5 D5 Eb5 D5 B4 G4 Ab4 G4 F4 D4 Eb4 D4 |
+    B3:16 G3 Ab3 G3 F3 D3 Eb3 D3 B2 G2 Ab2 G2 F2 D2 Eb2 D2 |
+    C2:16 B1 G2 F2 Eb2 D2 Eb2 D2 C2 B1 Bb2 Ab2 G2 F2 G2 F2 |
+    Eb2:16 D2 Eb3 D3 C3 B2 C3 B2 Ab2 G2 Ab2 G2 F2 Eb2 F2 Eb2)"},
     // Prelude op. 28 no. 7: the mazurka phrase in sixths and thirds, the bass on the first beat.
     {.piece = "chopin_op28_07", .work = "Chopin : Prélude en la majeur (op. 28 n°7)",
      .key = "A", .metre = "3/4", .tempo = 66, .lead = "piano",
