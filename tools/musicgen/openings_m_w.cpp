@@ -21,6 +21,17 @@ constexpr Opening kOpenings[] = {
      .bass = R"(
     G3:4 r:8 D3 G3:4 r:8 D3 | G3:8 D3 G3 B3 D4:4 r |
     C4:4 r:8 A3 C4:4 r:8 A3 | C4:8 A3 F#3 A3 D3:4 r)"},
+    // Eine kleine Nachtmusik, Romanze: the first violins' tune over the cellos' steady quarters.
+    {.piece = "mozart_525_2", .work = "Mozart : Une petite musique de nuit, 2. Romance",
+     .key = "C", .metre = "2/2", .tempo = 88, .lead = "violons I",
+     .melody = R"(
+    r:2 E5:8 r E5 r | E5:4. G5:8 F5 D5 F5 A5 | G5:8. E5:16 G5:8 r C6 C6:4 B5:8 |
+    A5:8 A5:4 G5:8 G5 F5:16 r F5:8 E5:16 r | G5:8. E5:16 D5:8 r E5 r E5 r |
+    E5:4. G5:8 F5 D5 F5 A5 | G5:8. E5:16 G5:8 r C6 G5:16 r G5:8 E5:16 r |
+    D5:8 A5 F5 E5:16 D5 C5:4 E5:16 D5 C5 D5 | C5:4 r r:2)",
+     .bass = R"(
+    r:1 | C3:4 C3 C3 C3 | C3:4 C3 r C3 | r:4 C3 B2 C3 | G3:4 G2 r:2 |
+    C3:4 C3 C3 C3 | C3:4 C3 E3 E3 | F3:4 F3 G3 G2 | C3:4 r r:2)"},
     // Symphony "Jupiter", first movement: the call of the whole orchestra, each C reached by a quick run.
     {.piece = "mozart_sy41_1", .work = "Mozart : Symphonie n°41 « Jupiter », 1. Allegro vivace",
      .key = "C", .metre = "4/4", .tempo = 150, .lead = "violons",
