@@ -53,6 +53,23 @@ constexpr Opening kOpenings[] = {
     A3:8t C#4 E4 A3 C#4 E4 A3 D4 F#4 A3 D4 F#4 |
     G#3:8t B#3 F#4 G#3 C#4 E4 G#3 C#4 D#4 F#3 B#3 D#4 |
     G#3:8t C#4 E4 *4)"},
+    // Sonata op. 27 no. 2, finale: the broken chords rushing up to the two struck chords, over the pulsing bass.
+    {.piece = "beethoven_so14_3", .work = "Beethoven : Sonate « Clair de lune » (op. 27 n°2), 3e mouvement",
+     .key = "c#", .metre = "4/4", .tempo = 160, .lead = "piano",
+     .melody = R"(
+    r:16 G#2 C#3 E3 G#3 C#3 E3 G#3 C#4 E3 G#3 C#4 E4 G#3 C#4 E4 |
+    G#4:16 C#4 E4 G#4 C#5 E4 G#4 C#5 E5 G#4 C#5 E5 G#4+C#5+E5+G#5:8 G#4+C#5+E5+G#5 |
+    r:16 G#2 B#2 D#3 G#3 B#2 D#3 G#3 B#3 D#3 G#3 B#3 D#4 G#3 B#3 D#4 |
+    G#4:16 B#3 D#4 G#4 B#4 D#4 G#4 B#4 D#5 G#4 B#4 D#5 G#4+B#4+D#5+G#5:8 G#4+B#4+D#5+G#5 |
+    r:16 C#3 E#3 G#3 C#4 E#3 G#3 C#4 E#4 G#3 C#4 E#4 G#4 C#4 E#4 G#4 |
+    C#5:16 E#4 G#4 C#5 E#5 G#4 C#5 E#5 G#5 C#5 E#5 G#5 C#5+E#5+G#5+C#6:8 C#5+E#5+G#5+C#6 |
+    r:16 C#3 F#3 A3 C#4 C#4 F#4 A4 C#5 C#5 F#5 A5 C#5+F#5+C#6:8 C#5+F#5+C#6 |
+    r:16 C#3 E3 F##3 C#4 C#4 E4 F##4 C#5 C#5 E5 F##5 C#5+F##5+C#6:8 C#5+F##5+C#6)",
+     .bass = R"(
+    C#2:8 G#2 C#2 G#2 C#2 G#2 C#2 G#2 | C#2:8 G#2 C#2 G#2 C#2 G#2 C#2+C#3 G#2 |
+    B#1:8 G#2 B#1 G#2 B#1 G#2 B#1 G#2 | B#1:8 G#2 B#1 G#2 B#1 G#2 B#1+B#2 G#2 |
+    B1:8 G#2 B1 G#2 B1 G#2 B1 G#2 | B1:8 G#2 B1 G#2 B1 G#2 B1+B2 G#2 |
+    A1:8 A2 A1 A2 A1 A2 A1 A2 | %)"},
     // Fifth Symphony, first movement: the motto, twice, held.
     {.piece = "beethoven_sy51", .work = "Beethoven : Symphonie n°5, 1. Allegro con brio",
      .key = "c", .metre = "2/4", .tempo = 200, .lead = "violons",
