@@ -168,6 +168,15 @@ constexpr Opening kOpenings[] = {
     B5:8 G#5 F#5 E5 F#5 G#5 | B5 G#5 F#5 E5 F#5 G#5 | B5 G#5 B5 C#6 G#5 C#6 | B5 G#5 F#5 E5:4.)",
      .bass = R"(E3:2. | % | % | % | % | % | % | %)",
      .harmony = "I | I | I | I | I | I | I | I"},
+    // Peer Gynt, Anitra's Dance: the cellos' pizzicato, then the muted violins' mazurka with its turns.
+    {.piece = "grieg_pg13", .work = "Grieg : Peer Gynt, « La danse d'Anitra »",
+     .key = "a", .metre = "3/4", .tempo = 126, .lead = "violons", .bassBy = "violoncelles pizz",
+     .melody = R"(
+    r:2. | r:2. | r:2. | r:2 E4:4 | A4:8 G#4 A4 B4 C5 D5 | E5:8 A5 E5:4 D5:16 E5 D5 E5 |
+    C5:8 A5 C5:4 B4:16 C5 B4 C5 | A4:2 r:4 | A4:8 C5 A4:4 G4:16 A4 G4 A4 | F#4:8 C5 F#4:2 |
+    F4:8 C5 F4:4 E4:16 F4 E4 F4 | D#4:8 B4 D#4:2)",
+     .bass = R"(
+    A2:4 r E3:8 E3 | % | % | % | % | % | % | % | % | % | % | B2:4 r r)"},
     // Peer Gynt, In the Hall of the Mountain King: the creeping tune of the bassoons.
     {.piece = "grieg_pg14", .work = "Grieg : Peer Gynt, « Dans le hall du roi des montagnes »",
      .key = "b", .metre = "4/4", .tempo = 120, .lead = "basson", .bassBy = "violoncelles pizz",
