@@ -92,6 +92,18 @@ constexpr Opening kOpenings[] = {
     D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3 |
     A2:2 D3 | A2:2 D3 | A2:2 A2 | D3:2 A2 | D3:2 D3 | A2:2 A2 | D3:2 D3 | A2:2 D3)",
      .harmony = "I | V | I | V | I | V | I | V I | V I | V I | V | I V | I | V | I | V I"},
+    // Carmen, prelude: the bullfight march of the whole orchestra over the bass and its off-beat chords.
+    {.piece = "bizet_carmen", .work = "Bizet : Carmen, prélude",
+     .key = "A", .metre = "2/4", .tempo = 116, .lead = "violons",
+     .melody = R"(
+    A4+C#5+E5+A5:8 A5:16 A5 A5 E5 D5 E5 | A5:8 A5:16 A5 A5 B5 C#6 B5 | A5:8 A5:16 A5 B5 A5 G#5 A5 | B5:2 |
+    D5+F#5+A5+D6:8 D6:16 D6 D6 A5 G5 A5 | D6:8 D6:16 D6 D6 E6 F#6 E6 | D6:8 D6:16 C#6 B5:8 B5:16 A5 | G#5:2)",
+     .bass = R"(
+    A2:8 r E3 r | A2:8 r E3 r | A2:8 r G#2 r | F#2:8 r E2 r | D3:8 r A2 r | D3:8 r A2 r | D3:8 r G#2 r | C#3:8 r E3 r)",
+     .inner = R"(
+    r:8 C#4+E4 r B3+D4+E4 | r:8 C#4+E4 r B3+D4+E4 | r:8 C#4+E4 r A3+C#4+E4 | r:8 A3+B3+D#4 r G#3+B3+E4 |
+    r:8 F#3+A3+D4 r E3+G3+A3+D4 | r:8 F#3+A3+D4 r E3+G3+A3+D4 | r:8 F#3+A3+D4 r F#3+B3+D4 |
+    r:8 E#3+G#3+C#4 r G#3+B3+D4)"},
     // Study op. 10 no. 3: the song in the upper voice over the inner sixteenths and the syncopated bass.
     {.piece = "chopin_op10_03", .work = "Chopin : Étude en mi majeur (op. 10 n°3, « Tristesse »)",
      .key = "E", .metre = "2/4", .tempo = 50, .lead = "piano",
