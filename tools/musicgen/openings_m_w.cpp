@@ -12,6 +12,17 @@ constexpr Opening kOpenings[] = {
      .melody = R"(
     r:1 | r:1 | D3:4 E3 F3 D3 | % | F3:4 G3 A3:2 | % | A3:8 Bb3 A3 G3 F3:4 D3 | % | D3:4 A2 D3:2 | %)",
      .bass = R"(D3:4 A2 D3 A2 | % | % | % | % | % | % | % | % | %)"},
+    // Pictures at an Exhibition, Bydlo: the heavy tune of the ox cart over the plodding chords of the left hand.
+    {.piece = "moussorgski_te4", .work = "Moussorgski : Tableaux d'une exposition, « Bydlo »",
+     .key = "g#", .metre = "2/4", .tempo = 60, .lead = "piano",
+     .melody = R"(
+    r:4 D#3:4~ | D#3:8 F#3:16 E3 D#3:8 E3 | D#3:8 G#3 A#3 B3 | A#3:4 G#3:8 r |
+    C#4:4 G#4:8 r | C#4:4 G#4:8 G#4 | D#4:4 C#4 | B3:8 D#4 A#3 r)",
+     .bass = R"(
+    G#1+D#2+G#2:8 B1+D#2+B2 G#1+D#2+G#2 B1+D#2+B2 | % | % | % |
+    A1+C#2+A2:8 C#2+E2+C#3 E1+G#1+E2 G#1+B1+G#2 | % |
+    F##1+A#1+F##2:8 A#1+D#2+A#2 F##1+A#1+F##2 A#1+D#2+A#2 |
+    G#1+D#2+G#2:8 B1+D#2+B2 F##1+A#1+F##2 A#1+C#2+A#2)"},
     // Eine kleine Nachtmusik, first movement: the rising call in unison.
     {.piece = "mozart_525_1", .work = "Mozart : Une petite musique de nuit, 1. Allegro",
      .key = "G", .metre = "4/4", .tempo = 132, .lead = "violons I",
