@@ -180,6 +180,18 @@ constexpr Opening kOpenings[] = {
     B5:8 G#5 F#5 E5 F#5 G#5 | B5 G#5 F#5 E5 F#5 G#5 | B5 G#5 B5 C#6 G#5 C#6 | B5 G#5 F#5 E5:4.)",
      .bass = R"(E3:2. | % | % | % | % | % | % | %)",
      .harmony = "I | I | I | I | I | I | I | I"},
+    // Peer Gynt, The Death of Åse: the strings' lament in slow chords, the tune on top.
+    {.piece = "grieg_pg12", .work = "Grieg : Peer Gynt, « La mort d'Aase »",
+     .key = "b", .metre = "4/4", .tempo = 50, .lead = "violons",
+     .melody = R"(
+    F#4:4 B4 A#4+C#5:2 | % | D5:4 C#5 B4 C#5:8 D5 | E5:4 D5 C#5:4. r:8 |
+    F#4:4 B4 B4+C#5:2 | % | B4+E5:4 B4+D5 A#4+C#5 B4+D5:8 C#5+E5 | A#4:4 B4:2 r:4)",
+     .bass = R"(
+    B2:4 D3 F#3:2 | % | B2:4 C#3:8 D3 E3:4 D3 | C#3:4 D3:8 E3 F#3:4. r:8 |
+    B2:4 D3 G3:2 | % | C#3:4 D3:8 E3 F#3:4 E3 | D3:8 C#3 B2:2 r:4)",
+     .inner = R"(
+    D4:4 F#4 F#4:2 | % | D4:4 E4:8 F#4 G4:4 F#4 | E4:4 F#4:8 G#4 C#4+A#4:4. r:8 |
+    D4:4 F#4 E#4:2 | % | E4:4 F#4:8 G#4 C#4:4 G#4:8 G4 | F#4:8 E4 D4+F#4:2 r:4)"},
     // Peer Gynt, Anitra's Dance: the cellos' pizzicato, then the muted violins' mazurka with its turns.
     {.piece = "grieg_pg13", .work = "Grieg : Peer Gynt, « La danse d'Anitra »",
      .key = "a", .metre = "3/4", .tempo = 126, .lead = "violons", .bassBy = "violoncelles pizz",
