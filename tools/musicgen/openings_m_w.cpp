@@ -84,6 +84,16 @@ constexpr Opening kOpenings[] = {
     C2:8 C3+F3 C2 C3+E3 | F2:8 C3+F3 F2 C3+F3)",
      .inner = R"(
     r:2 | r:2 | r:2 | r:2 | r:2 | r:2 | Ab4:8 Ab4 A4 A4 | Bb4:8. r:16 r:4 | r:4 Ab4:8 G4+Bb4 | r:2)"},
+    // Kinderszenen, Of Foreign Lands and Peoples: the tune over the triplets of the inner voice.
+    {.piece = "schumann_se01", .work = "Schumann : Scènes d'enfants, « Gens et pays étrangers »",
+     .key = "G", .metre = "2/4", .tempo = 72, .lead = "piano",
+     .melody = R"(
+    B4:4 G5 | F#5:8. E5:16 D5:4 | B4:4 G5 | F#5:8. E5:16 D5:4 | B4:4 G5 | E5:8. D5:16 C5:4 | A4:4 D5 | B4:2)",
+     .bass = R"(
+    G3:8 r C#3 r | D3:8 r F#3 r | G3:8 r C#3 r | D3:8 r F#3 r | G3:8 r B2 r | C3:8 r E3 r | D3:8 r D3 r | G2:8 r G3 r)",
+     .inner = R"(
+    B3:8t D4 G4 Bb3 E4 G4 | A3:8t D4 F#4 C4 D4 A4 | B3:8t D4 G4 Bb3 E4 G4 | A3:8t D4 F#4 C4 D4 A4 |
+    B3:8t D4 G4 G3 D4 G4 | G3:8t E4 G4 G3 C4 G4 | G3:8t C4 G4 F#3 C4 F#4 | D3:8t B3 G4 G3 B3 G4)"},
     // Kinderszenen, Träumerei: the rising phrase over the held F, its answer imitated in the tenor.
     {.piece = "schumann_se07", .work = "Schumann : Scènes d'enfants, « Rêverie » (Träumerei)",
      .key = "F", .metre = "4/4", .tempo = 66, .lead = "piano",
