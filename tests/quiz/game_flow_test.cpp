@@ -250,6 +250,48 @@ TEST_F(FlowTest, ModeThreeTimeOutEndsTheGameAndHandsTheScoreToTheHiddenResultsPa
     EXPECT_TRUE(MsgBoxes().empty());
 }
 
+// A score file that cannot be written: whichever way the game ends, the player is told once,
+// the score is ranked once, and a beat that falls due meanwhile does not run.
+TEST_F(FlowTest, AScoreFileThatCannotBeWrittenIsToldOnceAndTheScoreRankedOnce) {
+    for (const bool parLeTemps : {true, false}) {
+        SCOPED_TRACE(parLeTemps ? "time-out" : "sixth wrong letter");
+        Form_jeu_score->Label_joueur3.setCaption("Marie");
+        FeedRnd({0.0});
+        Demarrer("3");
+        Question();
+        f().Label_score_joueur3.setCaption("250");
+        Form_resultat_compositeurs.Load();  // reads or makes the score file while it can be written
+        const QByteArray avant = dossier.read("Sl.tmb");
+        ASSERT_FALSE(avant.isEmpty());
+        std::vector<bool> chronoPendantLeMessage;
+        SetMsgBoxHandler([&](const MsgBoxCall& m) {
+            MsgBoxes().push_back(m);
+            chronoPendantLeMessage.push_back(f().Timer1.Enabled());
+            f().Timer1.Tick();  // a beat falls due while the message is open
+            return vbOK;
+        });
+        {
+            FileSizeLimit plein(100);
+            if (parLeTemps) {
+                FinDuTemps();
+            } else {
+                f().Label_perdu.setVisible(true);
+                f().Command3.setValue(true);
+            }
+            f().Command3.setValue(true);  // a further end changes nothing
+        }
+        ASSERT_EQ(MsgBoxes().size(), 1u);
+        EXPECT_EQ(MsgBoxes()[0].lines()[0], "Le fichier des scores n'a pas pu être enregistré :");
+        EXPECT_EQ(chronoPendantLeMessage, std::vector<bool>{false});
+        EXPECT_EQ(Entrees("Marie"), 1);
+        EXPECT_EQ(dossier.read("Sl.tmb"), avant);
+        EXPECT_FALSE(f().Timer1.Enabled());
+        EXPECT_EQ(f().Image_recommencer.Visible(), !parLeTemps);
+        MsgBoxes().clear();
+        Unload(Form_resultat_compositeurs);
+    }
+}
+
 TEST_F(FlowTest, ATimeOutInAnUnknownModeRunsOnlyTheCommonSteps) {
     Demarrer("1");
     f().Label_jeu.setCaption("jeu");
