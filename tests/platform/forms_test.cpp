@@ -321,6 +321,7 @@ TEST_F(Forms, MouseMoveOverTheBareWindowOnly) {
 }
 
 TEST_F(Forms, TimerIntervalZeroGivesNoTicks) {
+    Timer::SetManualClock(false);
     auto& f = *Form_exemple;
     f.Timer1.setInterval(0);
     f.Timer1.setEnabled(true);
@@ -335,6 +336,108 @@ TEST_F(Forms, TimerIntervalZeroGivesNoTicks) {
     g_log.clear();
     for (int i = 0; i < 20; ++i) DoEvents();
     EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(Forms, ManualClockTicksOnlyOnTickAndTickActsAsTheClockWould) {
+    ASSERT_TRUE(Timer::ManualClock());  // the tests' default
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1);
+    f.Timer1.setEnabled(true);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50) DoEvents();
+    EXPECT_TRUE(g_log.empty());
+    f.Timer1.Tick();
+    EXPECT_EQ(g_log, std::vector<std::string>{"Timer1_Timer"});
+
+    struct Case {
+        bool enabled;
+        int interval;
+        int ticks;
+    };
+    for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0}, Case{true, 0, 0}, Case{false, 0, 0}}) {
+        g_log.clear();
+        f.Timer1.setInterval(c.interval);
+        f.Timer1.setEnabled(c.enabled);
+        f.Timer1.Tick();
+        EXPECT_EQ(int(g_log.size()), c.ticks) << "enabled " << c.enabled << ", interval " << c.interval;
+    }
+}
+
+namespace {
+// A click whose message box lets the clock tick twice; `after` runs once the box is answered.
+void ClickWithTicksInItsBox(const std::function<void()>& after) {
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1000);
+    f.Timer1.setEnabled(true);
+    SetMsgBoxHandler([&f](const MsgBoxCall&) {
+        f.Timer1.Tick();
+        f.Timer1.Tick();
+        g_log.push_back("box answered");
+        return vbOK;
+    });
+    f.Label_titre.Click = [&after] {
+        g_log.push_back("click");
+        MsgBox("Problème");
+        if (after) after();
+        g_log.push_back("click done");
+    };
+    Form_exemple.Show();
+    UserClick(f.Label_titre);
+}
+}  // namespace
+
+TEST_F(Forms, TickDueInsideAnActionRunsOnceAfterIt) {
+    ClickWithTicksInItsBox(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"click", "box answered", "click done", "Timer1_Timer"}));
+    g_log.clear();
+    // Also a press from code inside a user's click: the tick waits for the outermost action.
+    auto& f = *Form_exemple;
+    f.Command_cache.Click = [&f] {
+        f.Timer1.Tick();
+        g_log.push_back("press");
+    };
+    f.Label_titre.Click = [&f] {
+        f.Command_cache.setValue(true);
+        g_log.push_back("click done");
+    };
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"press", "click done", "Timer1_Timer"}));
+}
+
+TEST_F(Forms, HeldTickDroppedWhenTheActionStopsTheTimer) {
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+    };
+    const Case cases[] = {
+        {"disabled", [] { Form_exemple->Timer1.setEnabled(false); }},
+        {"interval 0", [] { Form_exemple->Timer1.setInterval(0); }},
+        {"window unloaded", [] { Unload(Form_exemple); }},
+    };
+    for (const Case& c : cases) {
+        g_log.clear();
+        ClickWithTicksInItsBox(c.after);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"click", "box answered", "click done"})) << c.what;
+        UnloadAllForms();
+    }
+}
+
+TEST_F(Forms, RealClockPausesWhileAnActionRuns) {
+    Timer::SetManualClock(false);
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1);
+    f.Timer1.setEnabled(true);
+    // The action lets events run for a while (as a message box's own loop does).
+    f.Label_titre.Click = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 100) DoEvents();
+        g_log.push_back("click done");
+    };
+    Form_exemple.Show();
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"click done", "Timer1_Timer"}));
 }
 
 TEST_F(Forms, ShowHideAndFront) {

@@ -289,26 +289,41 @@ public:
     double X1, Y1, X2, Y2;
 };
 
-// The only timer of the program. An interval of 0 gives no ticks.
+// The only timer of the program. An interval of 0 gives no ticks. A tick never runs inside
+// another action: one that falls due while a handler runs (a click, a press from code, a
+// message box opened by one) is held, at most one per timer, and runs once the outermost
+// handler has returned, if the timer is still enabled and its window still loaded.
 class Timer {
 public:
     Timer(Form* form, int interval = 0, bool enabled = false);
     ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
     std::function<void()> OnTimer;
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool e);
     void stop();
-    // Runs one tick now (tests drive the clock without waiting).
+    // One tick now, as the clock would give it: nothing when the timer is disabled, its
+    // interval is 0 or its window is unloaded; held while a handler runs.
     void Tick();
+
+    // The manual clock (tests): while it is on, no timer runs by itself and only Tick()
+    // makes a tick happen.
+    static void SetManualClock(bool on);
+    static bool ManualClock();
+    // Runs the held ticks (the end of the outermost handler calls it).
+    static void RunHeldTicks();
 
 private:
     void apply();
+    bool live() const;
     Form* form_;
     QTimer timer_;
     int interval_;
     bool enabled_;
+    bool held_ = false;
 };
 
 // Controls that share a name and an action, told apart by their index.
