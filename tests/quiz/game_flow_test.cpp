@@ -618,6 +618,34 @@ TEST_F(FlowTest, NextComposerInAnUnknownModeOnlyPutsTheCluesAway) {
     EXPECT_EQ(BoutonsVisibles(), 0);
 }
 
+// A beat that falls due while the next question's set-up shows a message (the music player
+// cannot read its piece) waits until the player's click has returned, and then runs once.
+TEST_F(FlowTest, ABeatDueDuringAMessageOfTheQuestionsSetUpRunsOnceAfterIt) {
+    auto& w = f();
+    Form_jeu1->Label_chrono.setCaption("300");
+    Demarrer("1");
+    w.Command3.setValue(true);
+    w.Command1.Click = [] {
+        Form_music->Label_titre.setCaption("mozart_sy14_1");  // a piece without its music
+        Form_music->Command_play.setValue(true);
+    };
+    QStringList pendant;
+    SetMsgBoxHandler([&](const MsgBoxCall& m) {
+        MsgBoxes().push_back(m);
+        w.Timer1.Tick();
+        w.Timer1.Tick();
+        pendant << w.Text_points.Caption();
+        return vbOK;
+    });
+    w.Text_points.setCaption("17");
+    Cliquer(w.Command_suite);
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_EQ(MsgBoxes()[0].lines(), QStringList{"Impossible de lire les fichiers MIDI."});
+    EXPECT_EQ(pendant, QStringList{"17"});
+    EXPECT_EQ(w.Text_points.Caption(), "300");  // one beat, once the click was over
+    EXPECT_EQ(w.Timer1.Interval(), 340);
+}
+
 // ---- a new game, the results page and the return ----
 
 TEST_F(FlowTest, RestartStartsANewGameOfTheSameModeWithThePageAsItIsNow) {
