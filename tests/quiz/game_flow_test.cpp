@@ -3,7 +3,9 @@
 #include <QFile>
 #include <functional>
 
+#include "platform/audio/output.h"
 #include "quiz_fixture.h"
+#include "tirages.h"
 #include "setup_scores/form_resultat.h"
 #include "shell/form_sommaire.h"
 
@@ -619,16 +621,20 @@ TEST_F(FlowTest, NextComposerInAnUnknownModeOnlyPutsTheCluesAway) {
 }
 
 // A beat that falls due while the next question's set-up shows a message (the music player
-// cannot read its piece) waits until the player's click has returned, and then runs once.
+// cannot play the question's piece) waits until the player's click has returned, and then
+// runs once.
 TEST_F(FlowTest, ABeatDueDuringAMessageOfTheQuestionsSetUpRunsOnceAfterIt) {
     auto& w = f();
     Form_jeu1->Label_chrono.setCaption("300");
+    Form_jeu1->Check_musique.setValue(1);
     Demarrer("1");
     w.Command3.setValue(true);
-    w.Command1.Click = [] {
-        Form_music->Label_titre.setCaption("mozart_sy14_1");  // a piece without its music
-        Form_music->Command_play.setValue(true);
-    };
+    w.Command1.Click = [] { Form_portraits->Command1_Click(); };  // the real set-up from here on
+    struct SansCarteSon {
+        SansCarteSon() { audio::SetMemoryDeviceAvailable(false); }
+        ~SansCarteSon() { audio::SetMemoryDeviceAvailable(true); }
+    } sansCarteSon;
+    Tirages tirages({Tirages::Valeur(1, 40)}, 0.0);  // "bach", second of the music list
     QStringList pendant;
     SetMsgBoxHandler([&](const MsgBoxCall& m) {
         MsgBoxes().push_back(m);
@@ -639,6 +645,7 @@ TEST_F(FlowTest, ABeatDueDuringAMessageOfTheQuestionsSetUpRunsOnceAfterIt) {
     });
     w.Text_points.setCaption("17");
     Cliquer(w.Command_suite);
+    EXPECT_EQ(w.Label_montrer.Caption(), "bach");
     ASSERT_EQ(MsgBoxes().size(), 1u);
     EXPECT_EQ(MsgBoxes()[0].lines(), QStringList{"Impossible de lire les fichiers MIDI."});
     EXPECT_EQ(pendant, QStringList{"17"});
