@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         const char* base = std::getenv("E2E_WORK");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work_ = std::string(base ? base : "/tmp/brevan-e2e") + "/" + info->name();
+        // By default under the build's own folder: builds of other checkouts run at the same time.
+        work_ = (base ? std::string(base) : (fs::path(e2e::BinDir()).parent_path() / "e2e").string()) + "/" + info->name();
         fs::remove_all(work_);
         desktop_ = std::make_unique<Desktop>(work_);
     }
