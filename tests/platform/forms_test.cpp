@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <clocale>
+#include <cmath>
 
 #include "platform/forms/controls.h"
 #include "testing.h"
@@ -543,6 +545,20 @@ TEST(Services, MessageBoxSeamRecordsLinesIconAndTitle) {
     EXPECT_EQ(MsgBoxes()[0].lines(), (QStringList{"Ligne un", "Ligne deux"}));
 }
 
+TEST(Services, DrawsAmongNItemsStayInsideTheList) {
+    // A source may give exactly 1.0 (a test's, or a standard library's known fault).
+    struct Case {
+        double rnd;
+        int n, from0;
+    };
+    for (const Case c : {Case{0.0, 5, 0}, Case{0.5, 5, 2}, Case{0.999999, 5, 4}, Case{1.0, 5, 4}, Case{1.0, 1, 0}, Case{0.7, 0, 0}}) {
+        FeedRnd({c.rnd, c.rnd});
+        EXPECT_EQ(RndFrom0(c.n), c.from0) << c.rnd << " among " << c.n;
+        EXPECT_EQ(RndFrom1(c.n), c.from0 + 1) << c.rnd << " among " << c.n;
+        EXPECT_EQ(RndLeft(), 0) << "one draw each: " << c.rnd << " among " << c.n;
+    }
+}
+
 TEST(Services, RandomDrawsAreFedOrUniform) {
     FeedRnd({0.25, 0.75});
     EXPECT_EQ(Rnd(), 0.25);
@@ -573,10 +589,93 @@ TEST(Services, NumberConversions) {
         {"", 0, std::nullopt},  {"2.5", 2.5, 2},           {"3.5", 3.5, 4},             {"1e3", 1000, 1000},
         {"-600 ", -600, -600},  {"99999999999", 99999999999.0, std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading) << c.text;
-        EXPECT_EQ(ToWholeNumber(c.text), c.whole) << c.text;
-    }
+    const auto check = [&](const char* where) {
+        for (const auto& c : cases) {
+            EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading) << c.text << " in " << where;
+            EXPECT_EQ(ToWholeNumber(c.text), c.whole) << c.text << " in " << where;
+        }
+        EXPECT_EQ(RoundToInt32(LeadingNumber("3.5")), 4) << where;
+        EXPECT_EQ(LeadingNumber("1e999"), HUGE_VAL) << where;
+        EXPECT_EQ(LeadingNumber("-1e999"), -HUGE_VAL) << where;
+        EXPECT_EQ(LeadingNumber("1e-999"), 0.0) << where;
+    };
+    check("the C locale");
+    // The users' locale writes numbers with a decimal comma; captions are read the same way.
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr) << "fr_FR.UTF-8 is missing: scripts/deps.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    check("fr_FR.UTF-8");
+    std::setlocale(LC_NUMERIC, old.c_str());
     EXPECT_EQ(RoundToInt32(99999999999.0), INT32_MAX);
     EXPECT_EQ(RoundToInt32(-0.5), 0);
+}
+
+namespace {
+// One control of each kind that a double click treats apart.
+class Form_clics_t : public Form {
+public:
+    Form_clics_t() : Form("Form_clics") { Move(0, 0, 6000, 3000); }
+    Label Label1{this, {.r = {0, 0, 1500, 375}, .caption = "Étiquette"}};
+    Image Image1{this, {.r = {0, 600, 1500, 375}}};
+    CommandButton Command1{this, {.r = {0, 1200, 1500, 375}, .caption = "Bouton"}};
+    CheckBox Check1{this, {.r = {0, 1800, 1500, 375}}};
+    OptionButton Option1{this, {.r = {0, 2400, 1500, 375}}};
+    // Framed images of a portrait's size, stretched and not.
+    Image Image_portrait{this, {.r = {1500, 0, 232 * 15, 317 * 15}, .border = 1, .stretch = true}};
+    Image Image_fixe{this, {.r = {1500, 0, 232 * 15, 317 * 15}, .border = 1}};
+};
+inline FormRef<Form_clics_t> Form_clics;
+}  // namespace
+
+TEST_F(Forms, DoubleClickGivesTheDoubleClickActionOnLabelsAndImagesAndTwoClicksOnButtons) {
+    auto& f = *Form_clics;
+    Form_clics.Show();
+    const auto logAll = [](Control& c) {
+        c.MouseDown = [](int, int, double, double) { g_log.push_back("down"); };
+        c.MouseUp = [](int, int, double, double) { g_log.push_back("up"); };
+        c.Click = [] { g_log.push_back("click"); };
+        c.DblClick = [] { g_log.push_back("dblclick"); };
+    };
+    const std::vector<std::string> once{"down", "up", "click", "dblclick", "up"};
+    const std::vector<std::string> twice{"down", "up", "click", "down", "up", "click"};
+    struct Case {
+        const char* what;
+        Control& control;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"label", f.Label1, once}, {"image", f.Image1, once}, {"command button", f.Command1, twice}, {"check box", f.Check1, twice}, {"option button", f.Option1, twice},
+    };
+    for (const Case& c : cases) {
+        logAll(c.control);
+        g_log.clear();
+        UserDoubleClick(c.control);
+        EXPECT_EQ(g_log, c.expected) << c.what;
+    }
+    // Without a double-click action, a label's second press still never clicks again.
+    f.Label1.DblClick = nullptr;
+    g_log.clear();
+    UserDoubleClick(f.Label1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"down", "up", "click", "up"}));
+    // A check box double-clicked comes back to where it was.
+    EXPECT_EQ(f.Check1.Value(), 0);
+}
+
+TEST_F(Forms, PictureOfAnImageLiesInsideItsBorder) {
+    // A 230 x 315 picture in a 232 x 317 frame, as the quiz's portrait; every pixel tells
+    // where it comes from.
+    QImage picture(230, 315, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y % 256, 100 + (y >= 256) * 100));
+    for (const bool stretch : {true, false}) {
+        Image& image = stretch ? Form_clics->Image_portrait : Form_clics->Image_fixe;
+        image.setPicture(Picture(picture));
+        const QImage shot = image.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(232, 317));
+        EXPECT_EQ(shot.pixel(1, 1), picture.pixel(0, 0)) << "stretch " << stretch;
+        EXPECT_EQ(shot.pixel(230, 315), picture.pixel(229, 314)) << "stretch " << stretch;
+        EXPECT_EQ(shot.pixel(117, 200), picture.pixel(116, 199)) << "stretch " << stretch;  // not scaled
+        for (const QPoint frame : {QPoint(0, 0), QPoint(231, 0), QPoint(0, 316), QPoint(231, 316), QPoint(116, 0), QPoint(0, 158), QPoint(231, 158), QPoint(116, 316)})
+            EXPECT_EQ(shot.pixel(frame), qRgb(0, 0, 0)) << "stretch " << stretch << " at " << frame.x() << "," << frame.y();
+    }
 }

@@ -185,6 +185,11 @@ private:
 class PushWidget : public Routed<QPushButton> {
 public:
     PushWidget(Control* c, QWidget* parent) : Routed<QPushButton>(c, true, parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    // The second press of a double click is a press like the first (the button's own
+    // double click would report it once more through the press handler).
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 };
 
 class CheckWidget : public Routed<QCheckBox> {
@@ -243,10 +248,15 @@ protected:
         QPainter p(this);
         const Picture& pic = img_->picture_;
         if (!pic.isNull()) {
+            // The picture lies inside the border, never under it.
+            const QRect inner = img_->BorderStyle() == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+            p.save();
+            p.setClipRect(inner);
             if (img_->stretch_)
-                p.drawPixmap(rect(), pic.pixmap());
+                p.drawPixmap(inner, pic.pixmap());
             else
-                p.drawPixmap(0, 0, pic.pixmap());
+                p.drawPixmap(inner.topLeft(), pic.pixmap());
+            p.restore();
         }
         if (img_->BorderStyle() == 1) {
             if (img_->appearance_ == 1) {
@@ -418,11 +428,14 @@ void Control::onRelease(QMouseEvent* e) {
 }
 
 void Control::onDouble(QMouseEvent* e) {
-    if (DblClick) {
-        fire(DblClick);
+    // Buttons, check boxes and options take the second press as a press of its own (two
+    // clicks). Other controls give the double-click action instead: the release that
+    // follows is a mouse up without a click.
+    if (takesTwoClicks()) {
+        onPress(e);
         return;
     }
-    onPress(e);
+    fire(DblClick);
 }
 
 void Control::onMove(QMouseEvent* e) { fireMouse(MouseMove, e); }

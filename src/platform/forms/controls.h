@@ -122,6 +122,9 @@ protected:
     void init(QWidget* w);  // takes the widget and applies the common design values
     void applyGeometry();
     virtual void userClick();  // what a click of the user does before the Click action
+    // A double click is two clicks (buttons, check boxes, options) rather than a click and
+    // the double-click action.
+    virtual bool takesTwoClicks() const { return false; }
     void fire(const std::function<void()>& f);
     void fireMouse(const std::function<void(int, int, double, double)>& f, QMouseEvent* e);
 
@@ -184,6 +187,9 @@ public:
     void setPicture(const Picture& p);
     bool windowed() const override { return true; }
 
+protected:
+    bool takesTwoClicks() const override { return true; }
+
 private:
     QString caption_;
 };
@@ -196,6 +202,7 @@ public:
     bool windowed() const override { return true; }
 
 protected:
+    bool takesTwoClicks() const override { return true; }
     void userClick() override;
 
 private:
@@ -211,6 +218,7 @@ public:
     bool windowed() const override { return true; }
 
 protected:
+    bool takesTwoClicks() const override { return true; }
     void userClick() override;
 
 private:
