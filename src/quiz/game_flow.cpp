@@ -147,8 +147,10 @@ void Form_portraits_t::Command3_Click() {
         const QString question = Text_question.Caption();
         if (QuestionAvantLaDerniere(question))
             Command_suite.setVisible(true);
+        else if (Est(question, "20") && un)
+            FinDuJeu1(*this);
         else if (Est(question, "20"))
-            un ? FinDuJeu1(*this) : FinDuJeu2(*this);
+            FinDuJeu2(*this);
         const bool oeuvre = un ? Form_jeu1->Check_oeuvre.Value() == 1 || Form_jeu1->Check_musique.Value() == 1
                                : Form_jeu2->Check_oeuvre2.Value() == 1 || Form_jeu2->Check_musique2.Value() == 1;
         if (oeuvre || Label_oeuvre.Visible()) DispositionOeuvre(*this);
@@ -186,7 +188,7 @@ void Form_portraits_t::Command_suite_Click() {
     const QString jeu = Label_jeu.Caption();
     const bool vingtQuestions = Est(jeu, "1") || Est(jeu, "2");
     if (vingtQuestions) {
-        Text_question.setCaption(QString::number(RoundToInt32(LeadingNumber(Text_question.Caption())) + 1));
+        Text_question.setCaption(QString::number(int64_t(RoundToInt32(LeadingNumber(Text_question.Caption()))) + 1));
     } else if (Est(jeu, "3")) {
         numero_question = int16_t(numero_question + 1);
         Text_question.setCaption(QString::number(numero_question));
