@@ -26,6 +26,17 @@ constexpr Opening kOpenings[] = {
     r:16 E4:8.~ E4:4 *2 | r:16 D4:8.~ D4:4 *2 | r:16 D4:8.~ D4:4 *2 | r:16 C4:8.~ C4:4 *2 |
     r:16 C4:8.~ C4:4 *2 | r:16 A3:8.~ A3:4 *2 | r:16 B3:8.~ B3:4 *2 | r:16 Bb3:8.~ Bb3:4 *2 |
     r:16 A3:8.~ A3:4 *2 | r:16 Ab3:8.~ Ab3:4 *2 | r:16 G3:8.~ G3:4 *2 | r:16 F3:8.~ F3:4 *2)"},
+    // Prelude in C minor: the same running figure in both hands, each half bar alike.
+    {.piece = "bach_BWV847", .work = "Bach : Prélude en ut mineur du Clavier bien tempéré (BWV 847)",
+     .key = "c", .metre = "4/4", .tempo = 100, .lead = "piano",
+     .melody = R"(
+    C5:16 Eb4 D4 Eb4 C4 Eb4 D4 Eb4 *2 | Ab4:16 F4 E4 F4 C4 F4 E4 F4 *2 | B4:16 F4 Eb4 F4 D4 F4 Eb4 F4 *2 |
+    C5:16 G4 F4 G4 Eb4 G4 F4 G4 *2 | Eb5:16 Ab4 G4 Ab4 Eb4 Ab4 G4 Ab4 *2 | D5:16 F#4 E4 F#4 D4 F#4 E4 F#4 *2 |
+    D5:16 G4 F#4 G4 D4 G4 F#4 G4 *2 | C5:16 E4 D4 E4 C4 E4 D4 E4 *2)",
+     .bass = R"(
+    C3:16 G3 F3 G3 Eb3 G3 F3 G3 *2 | C3:16 Ab3 G3 Ab3 F3 Ab3 G3 Ab3 *2 | % |
+    C3:16 Eb3 D3 Eb3 G3 Eb3 D3 Eb3 *2 | C3:16 C4 Bb3 C4 Ab3 C4 Bb3 C4 *2 | C3:16 A3 G3 A3 F#3 A3 G3 A3 *2 |
+    Bb2:16 Bb3 A3 Bb3 G3 Bb3 A3 Bb3 *2 | Bb2:16 G3 F3 G3 E3 G3 F3 G3 *2)"},
     // Invention in A minor: the subject in the right hand, then in the left.
     {.piece = "bach_BWV784", .work = "Bach : Invention à deux voix en la mineur (BWV 784)",
      .key = "a", .metre = "4/4", .tempo = 72, .lead = "piano",
