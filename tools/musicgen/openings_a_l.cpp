@@ -64,6 +64,15 @@ constexpr Opening kOpenings[] = {
     A3:8t C#4 E4 A3 C#4 E4 A3 D4 F#4 A3 D4 F#4 |
     G#3:8t B#3 F#4 G#3 C#4 E4 G#3 C#4 D#4 F#3 B#3 D#4 |
     G#3:8t C#4 E4 *4)"},
+    // Sonata op. 27 no. 2, Allegretto: the phrase in thirds and sixths, its answer staccato, over the falling tenor.
+    {.piece = "beethoven_so14_2", .work = "Beethoven : Sonate « Clair de lune » (op. 27 n°2), 2e mouvement",
+     .key = "Db", .metre = "3/4", .tempo = 150, .lead = "piano",
+     .melody = R"(
+    r:2 Ab4+Db5:4 | Ab4+C5:2 G4+Bb4:4 | Ab4+Eb5:4 r F4+Db5 | Ab4+C5:4 r G4+Bb4 | Ab4:4 r Db5+Gb5 |
+    Db5+F5:2 C5+Eb5:4 | Db5+Ab5:4 r Bb4+Gb5 | Db5+F5:4 r C5+Eb5 | Db5:4 r Db4+Db5)",
+     .bass = R"(
+    r:2 F4:4 | Eb4:2 Db4:4 | C4:4 r Db3+Bb3 | Eb3+Eb4:4 r Eb3+Db4 | Ab3+C4:4 r Bb4 |
+    Ab4:2 Gb4:4 | F4:4 r Gb3+Eb4 | Ab3+Ab4:4 r Ab3+Gb4 | Db4+F4:4 r F3+Ab3)"},
     // Sonata op. 27 no. 2, finale: the broken chords rushing up to the two struck chords, over the pulsing bass.
     {.piece = "beethoven_so14_3", .work = "Beethoven : Sonate « Clair de lune » (op. 27 n°2), 3e mouvement",
      .key = "c#", .metre = "4/4", .tempo = 160, .lead = "piano",
