@@ -169,6 +169,27 @@ constexpr Opening kOpenings[] = {
      .bass = R"(
     r:2. | E2:4 E3+E4 E3+E4 | E3+E4:2 r:4 | A2:4 A3+E4 A3+E4 | A3+E4:2 r:4 |
     E2:4 E3+B3 E3+B3 | E3+B3:2 r:4 | A1:4 E3+A3+E4 E3+A3+E4 | E3+A3+E4:2 r:4)"},
+    // Prelude op. 28 no. 9: the dotted song over triplet chords and the octaves of the bass.
+    {.piece = "chopin_op28_09", .work = "Chopin : Prélude en mi majeur (op. 28 n°9)",
+     .key = "E", .metre = "4/4", .tempo = 40, .lead = "piano",
+     .melody = R"(
+    B3:4 B3:4t~ B3:16t B3 B3:4 C#4 | C#4:4 D#4:4t~ D#4:16t D#4 D#4:4 D#4 |
+    E4:4 E4:4t~ E4:16t E4 E4:4 D#4:4t~ D#4:16t D#4 | D#4:4 D#4:4t~ D#4:16t C#4 C#4:4 C#4:4t~ C#4:16t B3 |
+    B3:4 B3:4t~ B3:16t B3 B3:4 B3:4t~ B3:16t B3 | C4:4 D4 E4 E4:4t~ E4:16t E4 |
+    E4:4 E4:4t~ E4:16t E4 F4:4 G4 | Ab4:4t Eb4:8t Eb4:4t~ Eb4:16t Db4 C4:4t~ C4:16t Cb4 B3:4t~ B3:16t B3)",
+     .bass = R"(
+    E2:4 B1 E2 A2:8.. G#2:32 | F#2:2 B1:4 B2:8.. B2:32 | C#2:4 A2:8.. A2:32 B1:4 B1 |
+    C#2:4 F#2:8.. F#2:32 D#2:4 D#2 | E2:4 B1 G1 G2:8.. F2:32 | E2:4 D2 C2 C2+C3:8.. Bb1+Bb2:32 |
+    A1+A2:4 G1+G2:8.. G1+G2:32 F1+F2:4 Fb1+Fb2 | Eb1+Eb2:2 Ab1:4 B1)",
+     .inner = R"(
+    E3+G#3:8t B2 E3+G#3 D#3+F#3 B2 D#3+F#3 E3+G#3 B2 E3+G#3 E3+A3 C#3 E3+A3 |
+    F#3+A3:8t C#3 F#3+A3 F#3+A3 C#3 F#3+A3 F#3+B3 D#3 F#3+B3 G#3+B3 D#3 G#3+B3 |
+    G#3+B3:8t E3 G#3+B3 F#3+C#4 E3 F#3+C#4 F#3+B3 E3 F#3+B3 F#3+B3 D#3 F#3+B3 |
+    G#3+B3:8t E3 G#3+B3 F#3+A#3 E3 F#3+A#3 F#3+A3 C#3 F#3+A3 F#3+A3 B2 F#3+A3 |
+    E3+G#3:8t B2 E3+G#3 D#3+F#3 B2 D#3+F#3 D3+G3 B2 D3+G3 D3+G3 B2 D3+G3 |
+    G3:8t C3 G3 G3+Bb3 D3 G3+Bb3 G3+Bb3 E3 G3+Bb3 G3+C4 E3 G3+C4 |
+    A3+C#4:8t E3 A3+C#4 Bb3+C#4 E3 Bb3+C#4 Bb3+Db4 F3 Bb3+Db4 Bb3+Db4 G3 Bb3+Db4 |
+    Ab3+C4:8t Eb3 Ab3+C4 G3+C4 Eb3 G3+Bb3 Ab3 Eb3 Ab3 D#3+G#3 B2 D#3+A3)"},
     // Suite bergamasque, Clair de lune: the thirds falling from the high F over the held inner voices.
     {.piece = "debussy_sb3", .work = "Debussy : Suite bergamasque, « Clair de lune »",
      .key = "Db", .metre = "9/8", .tempo = 52, .lead = "piano",
