@@ -126,7 +126,7 @@ constexpr Opening kOpenings[] = {
     r:8 E#3+G#3+C#4 r G#3+B3+D4)"},
     // Study op. 10 no. 3: the song in the upper voice over the inner sixteenths and the syncopated bass.
     {.piece = "chopin_op10_03", .work = "Chopin : Étude en mi majeur (op. 10 n°3, « Tristesse »)",
-     .key = "E", .metre = "2/4", .tempo = 50, .lead = "piano",
+     .key = "E", .metre = "2/4", .tempo = 54, .lead = "piano",
      .melody = R"(
     r:4. B3:8 | E4:8 D#4:16 E4 D#4+F#4:4~ | F#4:16 G#4 G#4 F#4 G#4:4~ | G#4:16 A4 A4 G#4 C#5:8. B4:16 |
     A4:16 G#4 D#4 E4 F#4:4~ | F#4:16 G#4 G#4 F#4 E4:4 | B4:16 C#5 C#5 B4 A4 B4 G#4 A4 |
@@ -160,7 +160,7 @@ constexpr Opening kOpenings[] = {
     Eb2:16 D2 Eb3 D3 C3 B2 C3 B2 Ab2 G2 Ab2 G2 F2 Eb2 F2 Eb2)"},
     // Prelude op. 28 no. 7: the mazurka phrase in sixths and thirds, the bass on the first beat.
     {.piece = "chopin_op28_07", .work = "Chopin : Prélude en la majeur (op. 28 n°7)",
-     .key = "A", .metre = "3/4", .tempo = 66, .lead = "piano",
+     .key = "A", .metre = "3/4", .tempo = 72, .lead = "piano",
      .melody = R"(
     r:2 E4:4 | C#5:8. D5:16 D4+G#4+B4:4 D4+G#4+B4 | D4+G#4+B4:2 D5+F#5:4 |
     B#4+D#5:8. C#5+E5:16 C#5+A5:4 C#5+A5 | C#5+A5:2 E4+C#5:4 |

@@ -94,9 +94,10 @@ constexpr Opening kOpenings[] = {
      .inner = R"(
     B3:8t D4 G4 Bb3 E4 G4 | A3:8t D4 F#4 C4 D4 A4 | B3:8t D4 G4 Bb3 E4 G4 | A3:8t D4 F#4 C4 D4 A4 |
     B3:8t D4 G4 G3 D4 G4 | G3:8t E4 G4 G3 C4 G4 | G3:8t C4 G4 F#3 C4 F#4 | D3:8t B3 G4 G3 B3 G4)"},
-    // Kinderszenen, Träumerei: the rising phrase over the held F, its answer imitated in the tenor.
+    // Kinderszenen, Träumerei, at the composer's own metronome mark: the rising phrase over the held F, its
+    // answer imitated in the tenor.
     {.piece = "schumann_se07", .work = "Schumann : Scènes d'enfants, « Rêverie » (Träumerei)",
-     .key = "F", .metre = "4/4", .tempo = 66, .lead = "piano",
+     .key = "F", .metre = "4/4", .tempo = 100, .lead = "piano",
      .melody = R"(
     r:2. C4:4 | F4:2~ F4:8 E4 F4 A4 | C5:8 F5 F5:2 E5:8 D5 | C5:8 F5 G4 A4 Bb4 D5 F4 E4+G4 |
     F4+A4:8 C5 E4+G4:2 C4:4 | F4:2~ F4:8 E4 F4 A4 | C5:8 A5 A5:4. G5:8 F5 E5 |
