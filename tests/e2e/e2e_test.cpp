@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "desktop.h"
@@ -34,15 +36,16 @@ constexpr At kMenuParametres{"Form_sommaire", 6720 + 600, 5813 + 180};
 constexpr At kMenuFermer{"Form_sommaire", 7320 + 1267, 7253 + 187};
 constexpr At kParametresRetour{"Form_parametre", 210, 3770};
 // Option 1 ("Non") of the page-turn and background pairs: box + option's place + half its size.
-constexpr At kPageNon{"Form_parametre", 840 + 67, 1920 + 285 + 97};
-constexpr At kFondNon{"Form_parametre", 6480 + 67, 720 + 285 + 97};
+constexpr At kPageNon{"Form_parametre", 840 + 60 + 67, 1920 + 285 + 97};
+constexpr At kFondNon{"Form_parametre", 6480 + 60 + 67, 720 + 285 + 97};
 
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* base = std::getenv("E2E_WORK");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work_ = std::string(base ? base : "/tmp/brevan-e2e") + "/" + info->name();
+        // Under CTest each build has its own folder; run by hand, each run gets one.
+        work_ = (base ? std::string(base) : "/tmp/brevan-e2e-" + std::to_string(getpid())) + "/" + info->name();
         fs::remove_all(work_);
         desktop_ = std::make_unique<Desktop>(work_);
     }
