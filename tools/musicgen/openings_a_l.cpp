@@ -27,7 +27,7 @@ constexpr Opening kOpenings[] = {
     r:16 C4:8.~ C4:4 *2 | r:16 A3:8.~ A3:4 *2 | r:16 B3:8.~ B3:4 *2 | r:16 Bb3:8.~ Bb3:4 *2 |
     r:16 A3:8.~ A3:4 *2 | r:16 Ab3:8.~ Ab3:4 *2 | r:16 G3:8.~ G3:4 *2 | r:16 F3:8.~ F3:4 *2)"},
     // Prelude in C minor: the same running figure in both hands, each half bar alike.
-    {.piece = "bach_BWV847", .work = "Bach : Prélude en ut mineur du Clavier bien tempéré (BWV 847)",
+    {.piece = "bach_BWV847", .work = "Bach : Prélude en do mineur du Clavier bien tempéré (BWV 847)",
      .key = "c", .metre = "4/4", .tempo = 100, .lead = "piano",
      .melody = R"(
     C5:16 Eb4 D4 Eb4 C4 Eb4 D4 Eb4 *2 | Ab4:16 F4 E4 F4 C4 F4 E4 F4 *2 | B4:16 F4 Eb4 F4 D4 F4 Eb4 F4 *2 |
@@ -140,7 +140,7 @@ constexpr Opening kOpenings[] = {
     B3:16 E4 G#3 B3 A3+C#4 B3+D#4 A3+C#4 B3+D#4 | A3+C#4:16 B3+D#4 A3+C#4 B3+D#4 G#3 B3 G#3 B3 |
     D4:16 E4 D4 E4 C#4 E4 C#4 E4 | C#4:16 E4 C#4 E4 B3 E4 B3 E4)"},
     // Study op. 10 no. 12: the chords of the right hand over the falling runs of the left, then both hands in octaves.
-    {.piece = "chopin_op10_12", .work = "Chopin : Étude en ut mineur (op. 10 n°12, « Révolutionnaire »)",
+    {.piece = "chopin_op10_12", .work = "Chopin : Étude en do mineur (op. 10 n°12, « Révolutionnaire »)",
      .key = "c", .metre = "4/4", .tempo = 152, .lead = "piano",
      .melody = R"(
     B4+D5+F5+G5+B5:2 r:2 | r:2 r:4 Ab4+Eb5+F5+Ab5:8. G4+G5:16 | D5+F5+G5+D6:2 r:2 |
