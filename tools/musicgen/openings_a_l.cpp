@@ -90,6 +90,15 @@ constexpr Opening kOpenings[] = {
     B#1:8 G#2 B#1 G#2 B#1 G#2 B#1 G#2 | B#1:8 G#2 B#1 G#2 B#1 G#2 B#1+B#2 G#2 |
     B1:8 G#2 B1 G#2 B1 G#2 B1 G#2 | B1:8 G#2 B1 G#2 B1 G#2 B1+B2 G#2 |
     A1:8 A2 A1 A2 A1 A2 A1 A2 | %)"},
+    // Sonata op. 57, Andante con moto: the theme's low chords in the close hymn-like setting, the bass below.
+    {.piece = "beethoven_so23_2", .work = "Beethoven : Sonate « Appassionata » (op. 57), 2e mouvement",
+     .key = "Db", .metre = "2/4", .tempo = 60, .lead = "piano",
+     .melody = R"(
+    Db3+F3+Ab3:4 Db3+Gb3+Bb3 | Db3+F3+Ab3:4. Db3+Eb3+Bb3:8 | Db3+Eb3+Ab3:4 C3+Eb3+Ab3 | Db3+F3+Ab3:2 |
+    F3+Ab3+Db4:4 Gb3+Bb3+Db4 | F3+Ab3+Db4:4. E3+G3+Db4:8 | Eb3+Gb3+Db4:4 Eb3+Gb3+C4 | Db3+F3+Db4:4. r:8)",
+     .bass = R"(
+    Db2:4 Gb1 | Db2:4. Gb1:8 | Ab1:4 Ab2:8.. Gb2:32 | F2:8. Gb2:16 Ab2:16. Gb2:32 F2:16. Eb2:32 |
+    Db2+Db3:4 Gb1+Gb2 | Db2+Db3:4. Bbb1+Bbb2:8 | Ab1+Ab2:4 Ab2 | Ab2:16. Gb2:32 F2:16. Eb2:32 Db2:8 r)"},
     // Fifth Symphony, first movement: the motto, twice, held.
     {.piece = "beethoven_sy51", .work = "Beethoven : Symphonie n°5, 1. Allegro con brio",
      .key = "c", .metre = "2/4", .tempo = 200, .lead = "violons",
