@@ -73,6 +73,10 @@ Form_portraits_t::Form_portraits_t() : Form("Form_portraits") {
     Image_score.Click = [this] { Image_score_Click(); };
     Command_retour.Click = [this] { Command_retour_Click(); };
     Command_son.Click = [this] { Command_son_Click(); };
+    Bontons.Click = [this](int k) { Bonton_Click(k); };
+    Bontons.MouseDown = [this](int k, int, int, double, double) { Bonton_MouseDown(k); };
+    Bontons.MouseUp = [this](int k, int, int, double, double) { Bonton_MouseUp(k); };
+    Bontons.MouseMove = [this](int k, int, int, double, double) { Bonton_MouseMove(k); };
 
     // Hover looks: the image buttons light up under the pointer; the bare window surface
     // gives every button its normal picture back.
@@ -115,9 +119,7 @@ void Form_portraits_t::Command_son_Click() {
 // already wired to its control, and does nothing yet.
 void Form_portraits_t::Command1_Click() {}
 void Form_portraits_t::Command3_Click() {}
-void Form_portraits_t::Command_aide_Click() {}
 void Form_portraits_t::Timer1_Timer() {}
-void Form_portraits_t::Metronome_stop_Click() {}
 void Form_portraits_t::Command_suite_Click() {}
 void Form_portraits_t::Image_recommencer_Click() {}
 void Form_portraits_t::Image_score_Click() {}
