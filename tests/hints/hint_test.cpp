@@ -108,7 +108,7 @@ TEST_F(Hint, LeftoverFlagsAreUsedUpAndTheNameIsEndedOnce) {
     EXPECT_FALSE(f.Label_lettre('Z').Visible());
     EXPECT_FALSE(f.Label_lettre('Q').Visible());
     EXPECT_FALSE(f.Label_lettre('E').Visible());
-    EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=1 erreur=5 scores=11/0/0"});
+    EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=1 erreur=5 scores=11/0/0 joueur=1"});
     EXPECT_EQ(f.Label_score1.Caption(), "11");
     // No sound, no error of its own, Text_erreur, the loss and the turn left alone.
     EXPECT_EQ(f.Text_erreur.Caption(), "5");
@@ -151,7 +151,7 @@ TEST_F(Hint, ALongChainEndsOnce) {
     FeedRnd(tirages);
     UserClick(f.Metronome_stop);
     EXPECT_EQ(RndLeft(), 0);
-    EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=1 erreur=5 scores=0/0/0"});
+    EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=1 erreur=5 scores=0/0/0 joueur=0"});
     for (int k = 0; k < 26; ++k) EXPECT_FALSE(f.Label_lettres[k].Visible()) << k;
 }
 
@@ -215,7 +215,7 @@ TEST_F(Hint, TheCreditFollowsThePlayerAndTheMode) {
         EXPECT_EQ(f.Text_reponse.Caption(), "10");
         const std::string scores = (f.Label_score1.Caption() + "/" + f.Label_score2.Caption() + "/" + f.Label_score_joueur3.Caption()).toStdString();
         EXPECT_EQ(scores, c.scores);
-        EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=10 erreur=" + std::string(c.erreur) + " scores=" + scores});
+        EXPECT_EQ(log, std::vector<std::string>{"Command3 perdu=0 trouves=10 erreur=" + std::string(c.erreur) + " scores=" + scores + " joueur=" + c.joueur});
         EXPECT_EQ(f.Text_erreur.Caption(), c.erreur);
         SetRndSource(nullptr);
     }

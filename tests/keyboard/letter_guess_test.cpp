@@ -44,59 +44,45 @@ const Scenario kScenarios[] = {
      .slots = "____......................", .journal = "faux*5"},
     {.nom = "sixth wrong letter, player 1", .jeu = "2", .joueur = "1", .debut = 0, .cache = "BACH", .coups = "ZYXWVU", .erreur = "-1", .icones = 0,
      .erreur0 = false, .metronome = false, .perdu = true, .joueurApres = "2", .nomApres = "Bob",
-     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13"},
+     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13 joueur=1"},
     {.nom = "sixth wrong letter, player 2", .jeu = "2", .joueur = "2", .debut = 0, .cache = "BACH", .coups = "ZYXWVU", .erreur = "-1", .icones = 0,
      .erreur0 = false, .metronome = false, .perdu = true, .joueurApres = "1", .nomApres = "Alice",
-     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13"},
+     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13 joueur=2"},
     {.nom = "sixth wrong letter, one player", .jeu = "1", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "ZYXWVU", .erreur = "-1", .icones = 0,
-     .erreur0 = false, .metronome = false, .perdu = true, .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13"},
+     .erreur0 = false, .metronome = false, .perdu = true, .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13 joueur=0"},
     {.nom = "sixth wrong letter, highest score with player 1", .jeu = "3", .joueur = "1", .debut = 0, .cache = "BACH", .coups = "ZYXWVU", .erreur = "-1",
      .icones = 0, .erreur0 = false, .metronome = false, .perdu = true, .joueurApres = "2", .nomApres = "Bob",
-     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13"},
+     .journal = "faux*6, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13 joueur=1"},
     {.nom = "found, one player", .jeu = "1", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "ZYBACH", .erreur = "3", .icones = 3, .trouves = "3",
-     .slots = "BACH......................", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/11/13"},
+     .slots = "BACH......................", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/11/13 joueur=0"},
     {.nom = "found, player 2", .jeu = "2", .joueur = "2", .debut = 0, .cache = "BACH", .coups = "ZYBACH", .erreur = "3", .icones = 3, .trouves = "3",
-     .scores = "7/14/13", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/14/13"},
+     .scores = "7/14/13", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/14/13 joueur=2"},
     {.nom = "found, player 1", .jeu = "2", .joueur = "1", .debut = 0, .cache = "BACH", .coups = "ZYBACH", .erreur = "3", .icones = 3, .trouves = "3",
-     .scores = "10/11/13", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=10/11/13"},
+     .scores = "10/11/13", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=10/11/13 joueur=1"},
     {.nom = "found, highest score", .jeu = "3", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "ZYBACH", .erreur = "3", .icones = 3, .trouves = "3",
-     .scores = "7/11/16", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/11/16"},
+     .scores = "7/11/16", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=7/11/16 joueur=0"},
     {.nom = "found, highest score with player 1", .jeu = "3", .joueur = "1", .debut = 0, .cache = "BACH", .coups = "ZYBACH", .erreur = "3", .icones = 3,
-     .trouves = "3", .scores = "10/11/16", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=10/11/16"},
+     .trouves = "3", .scores = "10/11/16", .journal = "faux*2, reponse*4, Command3 perdu=0 trouves=3 erreur=3 scores=10/11/16 joueur=1"},
     {.nom = "a hyphen", .jeu = "1", .joueur = "0", .debut = 3, .cache = "ADOLPHE-CHARLES ADAM", .coups = "ADOLPHECRSM", .trouves = "3",
-     .slots = "...ADOLPHE-CHARLES.ADAM...", .journal = "reponse*11, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/13"},
+     .slots = "...ADOLPHE-CHARLES.ADAM...", .journal = "reponse*11, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/13 joueur=0"},
     {.nom = "an apostrophe", .jeu = "1", .joueur = "0", .debut = 6, .cache = "VINCENT D'INDY", .coups = "VINCETDY", .trouves = "3",
-     .slots = "......VINCENT.D'INDY......", .journal = "reponse*8, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/13"},
+     .slots = "......VINCENT.D'INDY......", .journal = "reponse*8, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/13 joueur=0"},
     {.nom = "effects off", .jeu = "1", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "ZB", .faux = "non", .bonne = "non", .erreur = "4", .icones = 4,
      .slots = "B___......................"},
     {.nom = "found after five wrong letters", .jeu = "3", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "ZYXWVBACH", .erreur = "0", .icones = 0,
-     .metronome = false, .trouves = "3", .journal = "faux*5, reponse*4, Command3 perdu=0 trouves=3 erreur=0 scores=7/11/13"},
+     .metronome = false, .trouves = "3", .journal = "faux*5, reponse*4, Command3 perdu=0 trouves=3 erreur=0 scores=7/11/13 joueur=0"},
     {.nom = "found by the first letter after a hint", .jeu = "3", .joueur = "0", .debut = 0, .cache = "ABBA", .coups = "*B", .tirages = {Lettre('A')},
      .erreur = "4", .icones = 4, .metronome = false, .trouves = "3", .scores = "7/11/18",
-     .journal = "reponse, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/18"},
+     .journal = "reponse, Command3 perdu=0 trouves=3 erreur=5 scores=7/11/18 joueur=0"},
     {.nom = "a right letter between the hint and the last", .jeu = "3", .joueur = "0", .debut = 0, .cache = "ABC", .coups = "*BC", .tirages = {Lettre('A')},
      .erreur = "4", .icones = 4, .metronome = false, .trouves = "3", .scores = "7/11/17",
-     .journal = "reponse*2, Command3 perdu=0 trouves=3 erreur=4 scores=7/11/17"},
+     .journal = "reponse*2, Command3 perdu=0 trouves=3 erreur=4 scores=7/11/17 joueur=0"},
     {.nom = "a hint, then five wrong letters", .jeu = "3", .joueur = "0", .debut = 0, .cache = "BACH", .coups = "*ZYXWV", .tirages = {Lettre('B')},
      .erreur = "-1", .icones = 0, .erreur0 = false, .metronome = false, .perdu = true, .slots = "B___......................",
-     .journal = "faux*5, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13"},
+     .journal = "faux*5, Command3 perdu=1 trouves=2 erreur=-1 scores=7/11/13 joueur=0"},
     {.nom = "no name laid", .jeu = "1", .joueur = "0", .debut = 0, .cache = "", .coups = "A", .erreur = "4", .icones = 4,
      .slots = "..........................", .journal = "faux"},
 };
-
-// The log with runs of equal entries written "x*n".
-std::string Journal(const std::vector<std::string>& log) {
-    std::string s;
-    for (size_t i = 0; i < log.size();) {
-        size_t j = i;
-        while (j < log.size() && log[j] == log[i]) ++j;
-        if (!s.empty()) s += ", ";
-        s += log[i];
-        if (j - i > 1) s += "*" + std::to_string(j - i);
-        i = j;
-    }
-    return s;
-}
 
 int IconesVisibles() {
     int n = 0;
@@ -241,7 +227,7 @@ TEST_F(LetterGuess, AFailingEffectStillLetsTheClickFinish) {
     ASSERT_EQ(MsgBoxes().size(), 2u);
     EXPECT_EQ(MsgBoxes()[1].lines().value(0), "Impossible d'entendre un son lorsque la réponse donnée est correcte.");
     EXPECT_EQ(Form_parametre->Label_reponse.Caption(), "non");
-    EXPECT_EQ(Journal(log), "Command3 perdu=0 trouves=1 erreur=3 scores=0/0/0");
+    EXPECT_EQ(Journal(log), "Command3 perdu=0 trouves=1 erreur=3 scores=0/0/0 joueur=0");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "../quiz/quiz_fixture.h"
 
@@ -30,7 +31,21 @@ protected:
         auto& f = *Form_portraits;
         return "Command3 perdu=" + std::to_string(f.Label_perdu.Visible()) + " trouves=" + f.Text_reponse.Caption().toStdString() +
                " erreur=" + f.Text_erreur.Caption().toStdString() + " scores=" + f.Label_score1.Caption().toStdString() + "/" +
-               f.Label_score2.Caption().toStdString() + "/" + f.Label_score_joueur3.Caption().toStdString();
+               f.Label_score2.Caption().toStdString() + "/" + f.Label_score_joueur3.Caption().toStdString() + " joueur=" + f.Label_joueur.Caption().toStdString();
+    }
+
+    // The log with runs of equal entries written "x*n".
+    static std::string Journal(const std::vector<std::string>& entrees) {
+        std::string s;
+        for (size_t i = 0; i < entrees.size();) {
+            size_t j = i;
+            while (j < entrees.size() && entrees[j] == entrees[i]) ++j;
+            if (!s.empty()) s += ", ";
+            s += entrees[i];
+            if (j - i > 1) s += "*" + std::to_string(j - i);
+            i = j;
+        }
+        return s;
     }
 
     // A new game of mode `jeu` (its question-start resets), then `texte` laid from slot
