@@ -1,7 +1,6 @@
 // A letter played on the quiz window's keyboard: errors and their icons, the answer effects,
 // the uncovering, a found name counted and credited, a lost question ended and the turn
 // passed, and a failing effect in the middle of a click.
-#include <QFile>
 #include <vector>
 
 #include "letters_fixture.h"
@@ -200,9 +199,7 @@ TEST_F(LetterGuess, CaptionsThatAreNoNumberAreReadAsZero) {
 // on the settings page and in the settings file, and the click goes on to its end.
 TEST_F(LetterGuess, AFailingEffectStillLetsTheClickFinish) {
     TempProgramFolder dossier;
-    // A program without the effects (the link to the built program replaced, not written through).
-    ASSERT_TRUE(QFile::remove(dossier.file("brevan")));
-    dossier.write("brevan", "no resources here");
+    dossier.write("brevan", "no resources here");  // a program without the effects
     auto& f = *Form_portraits;
     Form_bruitage->Command_faux.Click = [] { Form_bruitage->Command_faux_Click(); };
     Form_bruitage->Command_reponse.Click = [] { Form_bruitage->Command_reponse_Click(); };
