@@ -3,7 +3,10 @@
 // passed, and a failing effect in the middle of a click.
 #include <vector>
 
+#include <QSet>
+
 #include "letters_fixture.h"
+#include "records/module_compositeurs.h"
 
 using namespace testing_support;
 
@@ -136,6 +139,35 @@ TEST_F(LetterGuess, ScenariosEndInTheirState) {
             EXPECT_FALSE(f.Bonton(QChar(*c)).Visible()) << *c;
         }
         SetRndSource(nullptr);
+    }
+}
+
+// Names laid by their records, both forms: their "-" and "'" never block them, and playing
+// every letter of the layout completes the name once.
+TEST_F(LetterGuess, RecordNamesAreCompletedByTheirLetters) {
+    auto& f = *Form_portraits;
+    for (const char* cle : {"adam"}) {
+        const FicheCompositeur* fiche = Module_compositeurs_trouver(cle);
+        ASSERT_NE(fiche, nullptr) << cle;
+        for (int nomSeul = 0; nomSeul <= 1; ++nomSeul) {
+            const DispositionNom& forme = nomSeul ? fiche->nom : fiche->nom_complet;
+            SCOPED_TRACE(forme.texte);
+            Question("1", 0, "");
+            f.Label_check_nom.setCaption(QString::number(nomSeul));
+            Module_compositeurs_appeler(cle);
+            log.clear();
+            const QString texte = QString::fromUtf8(forme.texte);
+            QSet<QChar> lettres;
+            for (QChar c : texte)
+                if (F::IndexLettre(c) >= 0) lettres.insert(c);
+            for (QChar c : texte)
+                if (F::IndexLettre(c) >= 0 && f.Bonton(c).Visible()) UserClick(f.Bonton(c));
+            EXPECT_EQ(Journal(log), "reponse*" + std::to_string(lettres.size()) + ", Command3 perdu=0 trouves=1 erreur=5 scores=0/0/0 joueur=0");
+            std::string attendu(26, '.');
+            for (int i = 0; i < texte.size(); ++i)
+                if (texte[i] != ' ') attendu[size_t(forme.debut + i)] = char(texte[i].unicode());
+            EXPECT_EQ(Slots(), attendu);
+        }
     }
 }
 
