@@ -146,7 +146,7 @@ TEST_F(LetterGuess, ScenariosEndInTheirState) {
 // every letter of the layout completes the name once.
 TEST_F(LetterGuess, RecordNamesAreCompletedByTheirLetters) {
     auto& f = *Form_portraits;
-    for (const char* cle : {"adam"}) {
+    for (const char* cle : {"adam", "indy"}) {
         const FicheCompositeur* fiche = Module_compositeurs_trouver(cle);
         ASSERT_NE(fiche, nullptr) << cle;
         for (int nomSeul = 0; nomSeul <= 1; ++nomSeul) {
