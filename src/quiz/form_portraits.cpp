@@ -114,12 +114,3 @@ void Form_portraits_t::Command_son_Click() {
     else if (c == QLatin1String("Sans &bruitages"))
         Command_son.setCaption(QStringLiteral("Avec &bruitages"));
 }
-
-// The game flow that comes with the following steps of the quiz: each is an entry point
-// already wired to its control, and does nothing yet.
-void Form_portraits_t::Command3_Click() {}
-void Form_portraits_t::Timer1_Timer() {}
-void Form_portraits_t::Command_suite_Click() {}
-void Form_portraits_t::Image_recommencer_Click() {}
-void Form_portraits_t::Image_score_Click() {}
-void Form_portraits_t::Command_retour_Click() {}
