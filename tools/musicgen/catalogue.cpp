@@ -451,7 +451,7 @@ Cfg Lookup(const std::string& n) {
     if (n == "beethoven_so14_3") return Dramatic("c#", 160);
     if (n == "beethoven_so23_1") return Dramatic("f", 72, {12, 8});
     if (n == "beethoven_so23_2") {
-        Cfg c = Chorale("Db", 60);
+        Cfg c = Chorale("Db", 60, {2, 4});
         c.melLo = 58;
         c.melHi = 72;
         c.figLo = 44;
