@@ -154,9 +154,12 @@ void Desktop::start() {
     if (!dpy_) throw std::runtime_error("cannot open display " + display_);
 
     // The sound server: one null sink, reached through a socket of the test's own.
-    const std::string rt = work_ + "/pulse";
-    fs::create_directories(rt);
-    chmod(rt.c_str(), 0700);
+    // Its folder is short: a socket's path holds at most 107 characters, and the work
+    // folder of a test in a deep checkout can be longer than that.
+    char tmpl[] = "/tmp/brevan-pulse-XXXXXX";
+    if (!mkdtemp(tmpl)) throw std::runtime_error("cannot make the sound server's folder");
+    pulseDir_ = tmpl;
+    const std::string rt = pulseDir_;
     const std::string socket = rt + "/native";
     {
         std::ofstream pa(rt + "/default.pa");
@@ -184,6 +187,11 @@ Desktop::~Desktop() { stop(); }
 void Desktop::stop() {
     recorder_.reset();
     pulseaudio_.reset();
+    if (!pulseDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(pulseDir_, ec);
+        pulseDir_.clear();
+    }
     if (dpy_) XCloseDisplay(dpy_);
     dpy_ = nullptr;
     if (xvfbPid_ > 0) {
@@ -201,7 +209,7 @@ void Desktop::stop() {
 
 std::vector<std::string> Desktop::clientEnv() const {
     return {"DISPLAY=" + display_, "PULSE_SERVER=" + pulse_, "SDL_AUDIODRIVER=pulseaudio", "QT_QPA_PLATFORM=xcb",
-            "XDG_RUNTIME_DIR=" + work_ + "/pulse", "HOME=" + work_};
+            "XDG_RUNTIME_DIR=" + pulseDir_, "HOME=" + work_};
 }
 
 std::vector<WindowInfo> Desktop::windows() {

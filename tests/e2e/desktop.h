@@ -105,6 +105,7 @@ private:
     std::string work_;
     std::string display_;
     std::string pulse_;
+    std::string pulseDir_;
     pid_t xvfbPid_ = -1;
     std::unique_ptr<Process> pulseaudio_, recorder_;
     _XDisplay* dpy_ = nullptr;
