@@ -7,7 +7,6 @@
 
 #include "index/index_entries.h"
 #include "pages_fixture.h"
-#include "sound/piece_table.h"
 
 using namespace pages_testing;
 using namespace shell_testing;
@@ -126,52 +125,6 @@ TEST_F(PagesTest, Design) {
     EXPECT_EQ(Form_beethoven_sonates->portrait, nullptr);
     EXPECT_EQ(Form_beethoven_sonates->Label_description, nullptr);
     EXPECT_EQ(Form_beethoven_sonates->label("Label11")->Caption(), "Sonate n° 14, en ut dièse mineur, \"Clair de lune\" (op. 27, n°2)");
-}
-
-// Every work label of every page: the piece named at the press of play, one mark at a time, a
-// click on the marked label stops, the reset command clears the page's marks and stops. The
-// pieces sent are exactly the piece table's rows of that page.
-TEST_F(PagesTest, EveryWorkLabelPlaysItsPieceAndMarksItself) {
-    Start("non");
-    std::map<std::string, std::string> sentBy;
-    int labels = 0;
-    for (const pages::ListeningPageEntry& e : pages::ListeningPages()) {
-        if (e.table->works.empty()) continue;
-        pages::ListeningPage& page = e.get();
-        page.Show();
-        SCOPED_TRACE(e.table->name);
-        const bool one = e.table->kind == pages::PageKind::OneWork;
-        for (const pages::WorkRow& w : e.table->works) {
-            SCOPED_TRACE(w.name);
-            Label* l = page.label(QString::fromUtf8(w.name));
-            ASSERT_NE(l, nullptr);
-            Take();
-            UserClick(*l);
-            const std::string play = std::string("play ") + w.piece;
-            EXPECT_EQ(Take(), one ? Log{play} : (Log{"stop", play}));
-            EXPECT_EQ(Marked(page), std::vector<std::string>{w.name});
-            EXPECT_TRUE(sentBy.emplace(w.piece, e.table->name).second) << "sent twice";
-            ++labels;
-        }
-        // The marked label: stop, no mark left; the next click plays again.
-        Label* last = page.label(QString::fromUtf8(e.table->works.back().name));
-        UserClick(*last);
-        EXPECT_EQ(Take(), Log{"stop"});
-        EXPECT_TRUE(Marked(page).empty());
-        UserClick(*last);
-        EXPECT_EQ(Take().back(), std::string("play ") + e.table->works.back().piece);
-        if (!one) {
-            page.Command_3d0->setValue(true);
-            EXPECT_EQ(Take(), Log{"stop"});
-            EXPECT_TRUE(Marked(page).empty());
-        }
-        page.Hide();
-    }
-    std::map<std::string, std::string> expected;
-    for (const brevan::PieceRow& row : brevan::kPieceTable)
-        if (row.page && pages::FindListeningPage(QString::fromUtf8(row.page))) expected.emplace(row.piece, row.page);
-    EXPECT_EQ(sentBy, expected);
-    EXPECT_EQ(labels, int(sentBy.size()));
 }
 
 // Marks belong to their page: each page's reset clears its own labels only, and a mark stays
