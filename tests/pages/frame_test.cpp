@@ -303,6 +303,10 @@ TEST_F(PagesTest, WorkClickRepaintsThePageAtItsMoments) {
         {"Form_bach", "Label_862", {0}},
         {"Form_beethoven_sonates", "Label_so23_2", {1, 1}},
         {"Form_beethoven_sonates", "Label_so23_3", {}},
+        {"Form_borodine", "Label_ps6", {1, 1}},
+        {"Form_borodine", "Label_ps7", {}},
+        {"Form_mozart_symphonies", "Label_aveverum", {}},
+        {"Form_mozart_symphonies", "Label_525_1", {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -245,3 +245,57 @@ TEST_F(PagesTest, ComposerTexts) {
         EXPECT_EQ(page.Label_trait->Caption(), Q(t.trait));
     }
 }
+
+// Places and looks that depart from their role, kept as designed (a label narrower than its
+// caption keeps its box; works with a heading's look are works).
+TEST_F(PagesTest, DesignDepartures) {
+    struct Case {
+        const char* page;
+        const char* control;
+        QRectF r;
+        double size;  // 0: not a label
+        Align align;
+        bool hand;
+    };
+    const Case cases[] = {
+        {"Form_bizet", "Label_carmen", {960, 6743, 2775, 375}, 12, Align::Left, true},
+        {"Form_chopin", "Label_op18", {960, 4043, 3615, 495}, 9.75, Align::Left, true},
+        {"Form_borodine", "Label_dp", {2160, 2693, 1335, 255}, 9.75, Align::Center, true},
+        {"Form_borodine", "Label3", {1080, 2033, 3615, 675}, 12, Align::Center, false},
+        {"Form_delibes", "Label_syl2", {960, 3960, 855, 255}, 9.75, Align::Left, true},
+        {"Form_schumann", "Label_se05", {960, 2640, 1095, 255}, 9.75, Align::Left, true},
+        {"Form_tchaikovski_ballet", "Label_romeo", {1800, 720, 2055, 375}, 12, Align::Center, true},
+        {"Form_tchaikovski_ballet", "Label_belle", {1440, 1440, 2775, 375}, 12, Align::Center, true},
+        {"Form_tchaikovski_ballet", "Label2", {2160, 120, 1215, 255}, 12, Align::Center, false},
+        {"Form_rossini", "Label_barbier", {2040, 3930, 1575, 975}, 12, Align::Center, true},
+        {"Form_straussjf", "Label_cs", {1440, 3743, 2655, 615}, 11.25, Align::Center, true},
+        {"Form_straussjp", "Label_mr", {1440, 3563, 2775, 375}, 12, Align::Center, true},
+        {"Form_chabrier", "Label_espana", {1320, 3480, 3135, 615}, 12, Align::Center, true},
+        {"Form_mozart", "Label_oeuvres", {1920, 3360, 1935, 375}, 12, Align::Center, true},
+        {"Form_mozart_symphonies", "Label_aveverum", {6240, 6120, 2175, 375}, 12, Align::Left, true},
+        {"Form_faure", "Label_trait", {1320, 3953, 3015, 375}, 12, Align::Center, false},
+        {"Form_puccini", "Label_description", {720, 3203, 4215, 375}, 12, Align::Center, false},
+        {"Form_saintsaens", "Label_nationalite", {660, 3563, 4215, 375}, 12, Align::Center, false},
+        {"Form_tchaikovski", "Label_description", {6000, 5603, 4215, 375}, 12, Align::Center, false},
+        {"Form_straussjf", "Label_trait", {6720, 6360, 3015, 375}, 12, Align::Center, false},
+    };
+    Start("non");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.control);
+        pages::ListeningPage& page = pages::FindListeningPage(Q(c.page))->get();
+        Label* l = page.label(Q(c.control));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(QRectF(l->Left(), l->Top(), l->Width(), l->Height()), c.r);
+        EXPECT_EQ(l->font().size, c.size);
+        EXPECT_EQ(l->Alignment(), c.align);
+        EXPECT_EQ(l->widget()->testAttribute(Qt::WA_SetCursor), c.hand);
+    }
+    // The reset command where it departs, and the portraits off their default place.
+    EXPECT_EQ(QPointF(Form_borodine->Command_3d0->Left(), Form_borodine->Command_3d0->Top()), QPointF(12360, 1080));
+    EXPECT_EQ(QPointF(Form_mozart_symphonies->Command_3d0->Left(), Form_mozart_symphonies->Command_3d0->Top()), QPointF(12960, 1800));
+    EXPECT_EQ(QPointF(Form_tchaikovski->portrait->Left(), Form_tchaikovski->portrait->Top()), QPointF(6360, 803));
+    EXPECT_EQ(QPointF(Form_satie->portrait->Left(), Form_satie->portrait->Top()), QPointF(6480, 1373));
+    // Labels without an action keep the default pointer on every page.
+    for (const pages::ListeningPageEntry& e : pages::ListeningPages())
+        for (const pages::HeadingRow& h : e.table->headings) EXPECT_FALSE(e.get().label(Q(h.name))->widget()->testAttribute(Qt::WA_SetCursor)) << h.name;
+}
