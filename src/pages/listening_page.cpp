@@ -85,9 +85,22 @@ void ListeningPage::Form_Load() {
     if (!table_.centreBeforeEffect) PageTurnEffect();
     Centre();
     if (table_.centreBeforeEffect) PageTurnEffect();
-    setPicture(LoadPictureResource(QStringLiteral("autre"), QStringLiteral("fond_coupe")));
-    if (portrait) portrait->setPicture(LoadPictureResource(QStringLiteral("portraits"), PortraitName(1)));
+    setPicture(LoadPicture(QStringLiteral("autre"), QStringLiteral("fond_coupe")));
+    if (portrait) portrait->setPicture(LoadPicture(QStringLiteral("portraits"), PortraitName(1)));
     if (Label_portrait) Label_portrait->setCaption(QStringLiteral("1"));
+}
+
+// A picture of the program's own file; one that cannot be read leaves its place empty and is
+// reported once per opening of the page, which goes on without it.
+Picture ListeningPage::LoadPicture(const QString& type, const QString& name) {
+    Picture p = LoadPictureResource(type, name);
+    if (p.isNull() && !pictureReported_) {
+        pictureReported_ = true;
+        MsgBox(QStringLiteral("L'image « %1 » est introuvable ou illisible dans le fichier du programme (%2).").arg(name, App::ExePath()) + vbCrLf +
+                   QStringLiteral("La page s'affiche sans cette image."),
+               vbExclamation, QStringLiteral("Erreur!"));
+    }
+    return p;
 }
 
 void ListeningPage::Command_retour_Click() {
@@ -101,7 +114,7 @@ void ListeningPage::portrait_Click() {
     for (int k = 1; k <= table_.portraits; ++k) {
         if (shown != QString::number(k)) continue;
         const int next = k < table_.portraits ? k + 1 : 1;
-        portrait->setPicture(LoadPictureResource(QStringLiteral("portraits"), PortraitName(next)));
+        portrait->setPicture(LoadPicture(QStringLiteral("portraits"), PortraitName(next)));
         Label_portrait->setCaption(QString::number(next));
         return;
     }

@@ -47,6 +47,8 @@ private:
 
     Label& add(const QString& name, const Design& d);
     void RepaintPage();
+    Picture LoadPicture(const QString& type, const QString& name);
+    bool pictureReported_ = false;
 
 public:
     Image Command_retour{this, {.r = {0, 0, 420, 7545}, .tooltip = QString::fromUtf8(table_.backTooltip), .hand = true}};

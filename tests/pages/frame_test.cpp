@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "index/index_entries.h"
 #include "pages_fixture.h"
@@ -382,4 +383,26 @@ TEST_F(PagesTest, IndexEntriesOpenThePages) {
     EXPECT_TRUE(Form_bach->Visible());
     EXPECT_EQ(Take(), Log{"effect"});
     SetIndexOpener(IndexEntryKind::Page, nullptr);
+}
+
+// A program file without the pictures: the page opens without them, says so once in French,
+// and works on.
+TEST_F(PagesTest, MissingPicturesAreReportedOnceAndThePageWorksOn) {
+    Start("non");
+    QTemporaryDir empty;
+    App::SetPath(empty.path());
+    ASSERT_TRUE(ShowListeningPage("Form_bach"));
+    ASSERT_EQ(MsgBoxes().size(), 1u);
+    EXPECT_EQ(MsgBoxes()[0].title, "Erreur!");
+    EXPECT_EQ(MsgBoxes()[0].style, vbExclamation);
+    EXPECT_EQ(MsgBoxes()[0].lines(), (QStringList{"L'image « fond_coupe » est introuvable ou illisible dans le fichier du programme (" + App::ExePath() + ").",
+                                                  "La page s'affiche sans cette image."}));
+    EXPECT_TRUE(Form_bach->picture().isNull());
+    EXPECT_TRUE(Form_bach->portrait->picture().isNull());
+    UserClick(*Form_bach->portrait);
+    EXPECT_EQ(Form_bach->Label_portrait->Caption(), "2");
+    Take();
+    UserClick(*Form_bach->label("Label_jesus"));
+    EXPECT_EQ(Take(), (Log{"stop", "play bach_jesus"}));
+    EXPECT_EQ(MsgBoxes().size(), 1u);
 }
