@@ -144,8 +144,5 @@ const FicheCompositeur* Module_compositeurs_trouver(const QString& cle) {
 }
 
 void Module_compositeurs_appeler(const QString& cle) {
-    if (const FicheCompositeur* fiche = Module_compositeurs_trouver(cle))
-        Module_compositeurs_appliquer_fiche(*fiche);
-    else
-        Form_portraits->Label_montrer.setCaption(cle);
+    if (const FicheCompositeur* fiche = Module_compositeurs_trouver(cle)) Module_compositeurs_appliquer_fiche(*fiche);
 }

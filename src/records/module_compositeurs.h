@@ -12,8 +12,8 @@
 const FicheCompositeur* Module_compositeurs_trouver(const QString& cle);
 
 // The record procedure of a key (Module_compositeurs_adam .. Module_compositeurs_weber, one
-// per key): lays its row onto the quiz window. A key without a row yet writes only the key
-// into Label_montrer, so that the answer of the question can still be shown.
+// per key): lays its row onto the quiz window. Every key of the draw lists has its row; any
+// other key lays nothing.
 void Module_compositeurs_appeler(const QString& cle);
 
 // Lays one record onto the quiz window: key, portrait, nationality and dates, work sentence,

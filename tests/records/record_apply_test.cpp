@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "platform/picture/respicture.h"
-#include "quiz/composer_draw.h"
 #include "records_fixture.h"
 
 using namespace testing_support;
@@ -225,23 +224,6 @@ TEST_F(RecordTest, AProgramFileThatCannotBeOpenedIsHandledLikeAMissingPortrait) 
     EXPECT_EQ(f.Label_oeuvre.Caption(), "Il a composé le ballet Giselle (1841)");
     ASSERT_EQ(MsgBoxes().size(), 1u);
     EXPECT_TRUE(MsgBoxes()[0].prompt.startsWith("Impossible de lire les portraits dans le fichier du programme (" + vide.path()));
-}
-
-TEST_F(RecordTest, AKeyWithoutItsRowYetWritesOnlyTheKey) {
-    QString sansFiche;
-    for (const char* cle : ListeComplete())
-        if (!Module_compositeurs_trouver(QString::fromUtf8(cle))) sansFiche = QString::fromUtf8(cle);
-    if (sansFiche.isEmpty()) GTEST_SKIP() << "every key has its row";
-    auto& f = *Form_portraits;
-    f.Label_oeuvre.setCaption("avant");
-    f.Label_nationalite.setCaption("avant");
-    Tirages tirages({});
-    Module_compositeurs_appeler(sansFiche);
-    EXPECT_EQ(f.Label_montrer.Caption(), sansFiche);
-    EXPECT_EQ(f.Label_oeuvre.Caption(), "avant");
-    EXPECT_EQ(f.Label_nationalite.Caption(), "avant");
-    EXPECT_TRUE(SlotsIntacts());
-    EXPECT_EQ(tirages.reseedsDepuis(), 0);
 }
 
 }  // namespace

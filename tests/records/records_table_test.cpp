@@ -1,12 +1,14 @@
 // The composer records as a whole, against the built program: keys, portraits, pieces, name
 // layouts and their agreement with the draw lists and the answer table; then every row laid
 // through the record routine.
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "platform/resources/resources.h"
 #include "quiz/answer_table.h"
@@ -51,17 +53,31 @@ std::string Majuscules(std::string s) {
     return s;
 }
 
-TEST(RecordTable, TheFirstGroupHoldsItsRowsInKeyOrderWithTheirCounts) {
-    const auto fiches = FichesAdamDvorak();
-    ASSERT_EQ(fiches.size(), 34u);
-    EXPECT_STREQ(fiches.front().cle, "adam");
-    EXPECT_STREQ(fiches.back().cle, "dvorak");
-    for (size_t i = 1; i < fiches.size(); ++i) EXPECT_LT(std::strcmp(fiches[i - 1].cle, fiches[i].cle), 0) << fiches[i].cle;
-    const Comptes c = Compter(fiches);
-    EXPECT_EQ(c.portraits, 64);
-    EXPECT_EQ(c.oeuvres, 71);
-    EXPECT_EQ(c.morceaux, 132);
-    EXPECT_EQ(c.avecMorceaux, 14);
+TEST(RecordTable, EachGroupHoldsItsRowsInKeyOrderWithTheirCounts) {
+    struct Groupe {
+        std::span<const FicheCompositeur> fiches;
+        const char *premiere, *derniere;
+        size_t lignes;
+        int portraits, oeuvres, morceaux, avecMorceaux;
+    };
+    const Groupe groupes[] = {
+        {FichesAdamDvorak(), "adam", "dvorak", 34, 64, 71, 132, 14},
+        {FichesFallaOffenbach(), "falla", "offenbach", 33, 60, 62, 85, 12},
+        {FichesPalestrinaWeber(), "palestrina", "weber", 37, 68, 75, 84, 9},
+    };
+    for (const Groupe& g : groupes) {
+        SCOPED_TRACE(g.premiere);
+        ASSERT_EQ(g.fiches.size(), g.lignes);
+        EXPECT_STREQ(g.fiches.front().cle, g.premiere);
+        EXPECT_STREQ(g.fiches.back().cle, g.derniere);
+        for (size_t i = 1; i < g.fiches.size(); ++i)
+            EXPECT_LT(std::strcmp(g.fiches[i - 1].cle, g.fiches[i].cle), 0) << g.fiches[i].cle;
+        const Comptes c = Compter(g.fiches);
+        EXPECT_EQ(c.portraits, g.portraits);
+        EXPECT_EQ(c.oeuvres, g.oeuvres);
+        EXPECT_EQ(c.morceaux, g.morceaux);
+        EXPECT_EQ(c.avecMorceaux, g.avecMorceaux);
+    }
 }
 
 TEST(RecordTable, KeysAgreeWithTheDrawListsAndTheAnswerTable) {
@@ -112,6 +128,10 @@ TEST(RecordTable, KeysAgreeWithTheDrawListsAndTheAnswerTable) {
     EXPECT_EQ(total.portraits, 192);
     EXPECT_EQ(total.oeuvres, 208);
     EXPECT_EQ(total.morceaux, 301);
+    std::set<std::string> distinctes;
+    for (const FicheCompositeur* f : fiches)
+        for (int k = 0; k < f->tirage_morceaux; ++k) distinctes.insert(f->morceaux[size_t(k)].piece);
+    EXPECT_EQ(distinctes.size(), 298u);  // mozart sends three pieces at two values each
 }
 
 TEST(RecordTable, EveryPortraitAndPieceNamesAResourceOfTheBuiltProgram) {
@@ -170,8 +190,54 @@ TEST(RecordTable, ListsAndLayoutsAreWellFormed) {
             EXPECT_EQ(t.find("  "), std::string::npos);
         }
         const std::string complet = f->nom_complet.texte, nom = f->nom.texte;
-        EXPECT_TRUE(complet.size() >= nom.size() && complet.compare(complet.size() - nom.size(), nom.size(), nom) == 0)
+        EXPECT_TRUE(complet.size() > nom.size() && complet.compare(complet.size() - nom.size(), nom.size(), nom) == 0)
             << "the surname is not the tail of the full name";
+        if (complet.size() > nom.size()) {
+            const char avant = complet[complet.size() - nom.size() - 1];
+            EXPECT_TRUE(avant == ' ' || avant == '\'') << "the surname does not begin a word of the full name";
+        }
+    }
+}
+
+// Every text present and precomposed; the clue texts have the shape of their field, so that
+// a text shifted into the wrong field shows (duparc's dates are bare years).
+TEST(RecordTable, TextsArePrecomposedAndEachInItsField) {
+    const QRegularExpression naissance(QStringLiteral("^(Né (en|vers) )?\\d{4} ?$"));
+    const QRegularExpression deces(QStringLiteral("^(Décédé en )?\\d{4}$"));
+    const QRegularExpression nationalite(QStringLiteral("^[Cc]ompositeurs? \\S"));
+    for (const FicheCompositeur* f : ToutesLesFiches()) {
+        SCOPED_TRACE(f->cle);
+        ASSERT_TRUE(f->nationalite && f->naissance && f->deces);
+        EXPECT_TRUE(nationalite.match(QString::fromUtf8(f->nationalite)).hasMatch()) << f->nationalite;
+        EXPECT_TRUE(naissance.match(QString::fromUtf8(f->naissance)).hasMatch()) << f->naissance;
+        EXPECT_TRUE(deces.match(QString::fromUtf8(f->deces)).hasMatch()) << f->deces;
+        std::vector<const char*> textes = {f->nationalite, f->naissance, f->deces};
+        for (int w = 0; w < f->tirage_oeuvres; ++w) textes.push_back(f->oeuvres[size_t(w)]);
+        for (int k = 0; k < f->tirage_morceaux; ++k) textes.push_back(f->morceaux[size_t(k)].titre);
+        for (const char* t : textes) {
+            ASSERT_NE(t, nullptr);
+            const QString q = QString::fromUtf8(t);
+            EXPECT_FALSE(q.isEmpty());
+            EXPECT_EQ(q, q.normalized(QString::NormalizationForm_C)) << t;
+        }
+    }
+}
+
+// A record sends the pieces of its own composer's lookup group, and every row of that group
+// that plays a resource is one of its quiz pieces.
+TEST(RecordTable, QuizPiecesAreThePlayableRowsOfTheirComposersGroup) {
+    for (const FicheCompositeur* f : ToutesLesFiches()) {
+        if (f->tirage_morceaux == 0) continue;
+        SCOPED_TRACE(f->cle);
+        std::set<std::string> envoyees, jouables;
+        for (int k = 0; k < f->tirage_morceaux; ++k) envoyees.insert(f->morceaux[size_t(k)].piece);
+        for (const brevan::PieceRow& r : brevan::kPieceTable) {
+            if (envoyees.count(r.piece)) {
+                EXPECT_STREQ(r.group, f->cle) << r.piece;
+            }
+            if (r.resource && std::string_view(r.group) == f->cle) jouables.insert(r.piece);
+        }
+        EXPECT_EQ(envoyees, jouables);
     }
 }
 
