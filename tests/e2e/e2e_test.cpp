@@ -180,7 +180,7 @@ TEST_F(EndToEnd, CloseEntryEndsTheProgramWithinASecondWithEveryWindowGone) {
     const auto t0 = std::chrono::steady_clock::now();
     click(p, kMenuFermer);
 #ifdef BREVAN_SANITIZED
-    constexpr auto kEnd = 5s;  // a sanitizer build ends more slowly
+    constexpr auto kEnd = 20s;  // a sanitizer build scans for leaks at exit
 #else
     constexpr auto kEnd = 1s;
 #endif
