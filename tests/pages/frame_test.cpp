@@ -406,3 +406,18 @@ TEST_F(PagesTest, MissingPicturesAreReportedOnceAndThePageWorksOn) {
     EXPECT_EQ(Take(), (Log{"stop", "play bach_jesus"}));
     EXPECT_EQ(MsgBoxes().size(), 1u);
 }
+
+// A double click on a work label is one click: the piece starts once and the label stays
+// marked (a second click would stop it again).
+TEST_F(PagesTest, ADoubleClickOnAWorkStartsItOnce) {
+    Start("non");
+    Form_bach.Show();
+    Form_un.Show();
+    Take();
+    UserDoubleClick(*Form_bach->label("Label_846"));
+    EXPECT_EQ(Take(), (Log{"stop", "play bach_BWV846"}));
+    EXPECT_EQ(Marked(*Form_bach), std::vector<std::string>{"Label_846"});
+    UserDoubleClick(*Form_un->label("Label_mh"));
+    EXPECT_EQ(Take(), Log{"play berlioz_mh"});
+    EXPECT_EQ(Form_un->label("Label_mh")->BorderStyle(), 1);
+}
