@@ -237,6 +237,15 @@ std::optional<WindowInfo> Desktop::window(const std::string& role) {
     return std::nullopt;
 }
 
+std::string Desktop::describe() {
+    std::string out = "mapped windows, bottom first:\n";
+    for (const WindowInfo& w : windows())
+        if (w.mapped)
+            out += "  " + (w.role.empty() ? std::string("(no role)") : w.role) + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "+" +
+                   std::to_string(w.x) + "+" + std::to_string(w.y) + "\n";
+    return out;
+}
+
 bool Desktop::waitFor(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {

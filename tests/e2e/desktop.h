@@ -70,6 +70,9 @@ public:
     // Windows of the X server, bottom of the stack first.
     std::vector<WindowInfo> windows();
     std::optional<WindowInfo> window(const std::string& role);
+    // The mapped windows, one line each (role or "(no role)", place and size), for failure
+    // messages: a message box that stopped the program shows there as a window without role.
+    std::string describe();
     // Waits until `pred` holds, polling; false at the timeout.
     bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds timeout);
     bool waitMapped(const std::string& role, std::chrono::milliseconds timeout);

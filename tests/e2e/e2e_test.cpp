@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "desktop.h"
+#include "score_probe.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -66,9 +67,9 @@ protected:
     // Starts the program and waits for its menu; fails with the program's output otherwise.
     void startAndWaitForMenu(Program& p) {
         p.start();
-        ASSERT_TRUE(desktop_->waitMapped("Form_sommaire", kStart)) << p.log();
+        ASSERT_TRUE(desktop_->waitMapped("Form_sommaire", kStart)) << desktop_->describe() << desktop_->describe() << p.log();
         // The start-up window hides itself at the end of the start-up.
-        ASSERT_TRUE(desktop_->waitUnmapped("Form_chargement", kShow)) << p.log();
+        ASSERT_TRUE(desktop_->waitUnmapped("Form_chargement", kShow)) << desktop_->describe() << desktop_->describe() << p.log();
         desktop_->settle(300);
     }
 
@@ -77,7 +78,7 @@ protected:
     // Closes the program from its menu and waits for its end.
     void closeFromMenu(Program& p) {
         click(p, kMenuFermer);
-        ASSERT_TRUE(p.process().waitExit(10s).has_value()) << "the program did not end\n" << p.log();
+        ASSERT_TRUE(p.process().waitExit(10s).has_value()) << "the program did not end\n" << desktop_->describe() << p.log();
     }
 
     std::string work_;
@@ -135,7 +136,7 @@ TEST_F(EndToEnd, StartUpShowsTheShapedMenuOverTheBackgroundAndPlaysTheStartUpPie
 
     // The start-up piece reaches the sound server: a real level, and not clipped.
     const auto level = desktop_->waitSound(mark, -45, 30s);
-    ASSERT_TRUE(level) << "no start-up music was recorded\n" << p.log();
+    ASSERT_TRUE(level) << "no start-up music was recorded\n" << desktop_->describe() << p.log();
     EXPECT_LT(level->clipped, 0.001);
     EXPECT_LT(level->peak, 1.0);
     EXPECT_TRUE(p.running());
@@ -148,7 +149,7 @@ TEST_F(EndToEnd, SettingsChosenOnTheirPageAreWrittenAndReadAtTheNextStart) {
     // Opening the settings page turns a page: the effect is heard.
     size_t mark = desktop_->audioMark();
     click(p, kMenuParametres);
-    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow)) << p.log();
+    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow)) << desktop_->describe() << p.log();
     EXPECT_TRUE(desktop_->waitSound(mark, -50, 10s)) << "no page-turn effect was heard";
 
     click(p, kPageNon);
@@ -169,7 +170,7 @@ TEST_F(EndToEnd, SettingsChosenOnTheirPageAreWrittenAndReadAtTheNextStart) {
     desktop_->settle(1500);
     mark = desktop_->audioMark();
     click(again, kMenuParametres);
-    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow));
+    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow)) << desktop_->describe();
     desktop_->settle(1500);
     EXPECT_LT(desktop_->audioSince(mark).rmsDb, -70) << "a page-turn effect played although the settings say \"non\"";
 }
@@ -187,8 +188,8 @@ TEST_F(EndToEnd, CloseEntryEndsTheProgramWithinASecondWithEveryWindowGone) {
     const auto status = p.process().waitExit(kEnd);
     ASSERT_TRUE(status.has_value()) << "still running "
                                     << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count() << " ms after the close entry\n"
-                                    << p.log();
-    EXPECT_EQ(*status, 0) << p.log();
+                                    << desktop_->describe() << p.log();
+    EXPECT_EQ(*status, 0) << desktop_->describe() << p.log();
     for (const auto& w : desktop_->windows()) EXPECT_TRUE(w.role.empty()) << "window " << w.role << " is left";
 }
 
@@ -218,7 +219,7 @@ TEST_F(EndToEnd, AQuestionOfAOnePlayerGameRunsOutOfTimeOnTheRealClock) {
     Program& p = program(Settings("stop", "non", "non"));
     startAndWaitForMenu(p);
     click(p, kMenuJeu1);
-    ASSERT_TRUE(desktop_->waitMapped("Form_jeu1", kShow)) << p.log();
+    ASSERT_TRUE(desktop_->waitMapped("Form_jeu1", kShow)) << desktop_->describe() << p.log();
     desktop_->settle(300);
     // The clock value typed in place: a click shows the box, Enter keeps the value.
     click(p, kJeu1Chrono);
@@ -232,7 +233,7 @@ TEST_F(EndToEnd, AQuestionOfAOnePlayerGameRunsOutOfTimeOnTheRealClock) {
     desktop_->saveScreenshot("setup");
 
     click(p, kJeu1Jouer);
-    ASSERT_TRUE(desktop_->waitMapped("Form_portraits", kShow)) << p.log();
+    ASSERT_TRUE(desktop_->waitMapped("Form_portraits", kShow)) << desktop_->describe() << p.log();
     const auto t0 = std::chrono::steady_clock::now();
     desktop_->settle(500);
     const QImage debut = desktop_->screenshot();
@@ -255,9 +256,121 @@ TEST_F(EndToEnd, AQuestionOfAOnePlayerGameRunsOutOfTimeOnTheRealClock) {
         90s);
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     desktop_->saveScreenshot("answer");
-    ASSERT_TRUE(fini) << "the next-composer image never came\n" << p.log();
+    ASSERT_TRUE(fini) << "the next-composer image never came\n" << desktop_->describe() << p.log();
     // 28.4 s of intervals at the nominal rate; the system may lengthen the short ones.
     EXPECT_GT(secondes, 27.0);
     EXPECT_GT(PixelsChanged(debut, fin, clavier), 1000) << "the letter buttons are still there";
+    EXPECT_TRUE(p.running());
+
+    // The next composer: the keyboard comes back and the question number moves on.
+    p.clickAt("Form_portraits", 9720 + 600, 7220 + 750);
+    const QRect numero(qx + 4080 / 15, qy + 1080 / 15, 49, 33);  // Text_question
+    QImage suivante;
+    EXPECT_TRUE(desktop_->waitFor(
+        [&] {
+            suivante = desktop_->screenshot();
+            return PixelsChanged(debut, suivante, clavier) < 200;
+        },
+        kShow))
+        << "the letter buttons did not come back";
+    desktop_->saveScreenshot("next");
+    EXPECT_GT(PixelsChanged(debut, suivante, numero), 10) << "the question number did not change";
+}
+
+namespace {
+
+constexpr At kMenuJeu3{"Form_sommaire", 6720 + 600, 3773 + 180};
+constexpr At kScoreNom{"Form_jeu_score", 6480 + 1867, 1320 + 150};
+constexpr At kScoreJouer{"Form_jeu_score", 8400 + 900, 6120 + 690};
+constexpr At kQuizScore{"Form_portraits", 9720 + 600, 250 + 750};
+constexpr At kQuizSuite{"Form_portraits", 9720 + 600, 7220 + 750};
+constexpr At kQuizRetour{"Form_portraits", 480 + 247, 720 + 3780};
+constexpr At kResultatRetour{"Form_resultat_compositeurs", 210, 3770};
+
+// The letter button of letter k (0 = A), at the centre of its picture.
+At Lettre(int k) { return {"Form_portraits", 1320.0 + 360 * k + 172, 7960 + 172}; }
+
+// The names stored in a score file, unscrambled, with their score.
+std::vector<std::pair<std::string, std::string>> ScoreEntries(const std::string& bytes) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const QStringList lines = QString::fromLatin1(QByteArray::fromStdString(bytes)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QString plain = HighScoreListProbe::Scramble(line);
+        const int tab = plain.indexOf(QLatin1Char('\t'));
+        out.emplace_back(plain.left(tab).trimmed().toStdString(), plain.mid(tab + 1).trimmed().toStdString());
+    }
+    return out;
+}
+
+}  // namespace
+
+// A game of the highest score: the player's name typed on the set-up page, letters clicked
+// until a question is lost; the score goes to the results page and into "Sl.tmb" once, and
+// leaving returns to the set-up page.
+TEST_F(EndToEnd, AHighestScoreGameLostByLettersGoesToTheResultsPageOnce) {
+    Program& p = program(Settings("stop", "non", "non"));
+    startAndWaitForMenu(p);
+    click(p, kMenuJeu3);
+    ASSERT_TRUE(desktop_->waitMapped("Form_jeu_score", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(300);
+    click(p, kScoreNom);
+    desktop_->settle(300);
+    click(p, kScoreNom);
+    desktop_->key("End");
+    for (int i = 0; i < 20; ++i) desktop_->key("BackSpace");
+    desktop_->type("Lea");
+    desktop_->key("Return");
+    desktop_->settle(300);
+    desktop_->saveScreenshot("setup");
+
+    click(p, kScoreJouer);
+    ASSERT_TRUE(desktop_->waitMapped("Form_portraits", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(800);
+    const auto [qx, qy] = p.at("Form_portraits", 0, 0);
+    const QRect score(qx + 648, qy + 17, 81, 100);   // Image_score, shown when the game ends
+    const QRect suite(qx + 648, qy + 481, 81, 100);  // Command_suite, shown when a name is found
+    QImage question = desktop_->screenshot();
+    desktop_->saveScreenshot("question");
+
+    // The rarest letters first, so that a name is soon lost; a name found moves on.
+    const std::string ordre = "QXZWKJYVFGBPHMDCUTSLNROIEA";
+    bool fini = false;
+    for (int q = 0; q < 5 && !fini; ++q) {
+        for (char c : ordre) {
+            click(p, Lettre(c - 'A'));
+            const QImage now = desktop_->screenshot();
+            if (PixelsChanged(question, now, score) > 500) {
+                fini = true;
+                break;
+            }
+            if (PixelsChanged(question, now, suite) > 500) {
+                click(p, kQuizSuite);
+                desktop_->settle(800);
+                question = desktop_->screenshot();
+                break;
+            }
+        }
+    }
+    desktop_->saveScreenshot("lost");
+    ASSERT_TRUE(fini) << "the game did not end\n" << desktop_->describe() << p.log();
+
+    // The score image opens the results page, which ranks the name.
+    click(p, kQuizScore);
+    ASSERT_TRUE(desktop_->waitMapped("Form_resultat_compositeurs", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(500);
+    desktop_->saveScreenshot("results");
+    int lea = 0;
+    for (const auto& [name, points] : ScoreEntries(p.readFile("Sl.tmb"))) lea += name == "Lea";
+    EXPECT_EQ(lea, 1) << "the score file holds the player's name " << lea << " times";
+    const auto entries = ScoreEntries(p.readFile("Sl.tmb"));
+    ASSERT_EQ(entries.size(), 100u);
+    EXPECT_EQ(entries[0].first, "Lea") << "the only real score of the list is not first";
+
+    // Back to the quiz, then back to the set-up page of the mode.
+    click(p, kResultatRetour);
+    ASSERT_TRUE(desktop_->waitUnmapped("Form_resultat_compositeurs", kShow)) << desktop_->describe();
+    click(p, kQuizRetour);
+    ASSERT_TRUE(desktop_->waitMapped("Form_jeu_score", kShow)) << desktop_->describe() << p.log();
+    EXPECT_TRUE(desktop_->waitUnmapped("Form_portraits", kShow)) << desktop_->describe();
     EXPECT_TRUE(p.running());
 }
