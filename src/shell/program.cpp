@@ -1,5 +1,9 @@
 #include "shell/program.h"
 
+#include "pages/pages.h"
 #include "shell/form_chargement.h"
 
-void StartProgram() { Form_chargement.Load(); }
+void StartProgram() {
+    ConnectListeningPages();
+    Form_chargement.Load();
+}
