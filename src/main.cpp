@@ -27,5 +27,9 @@ int main(int argc, char** argv) {
     audio::UseDeviceOutput();  // the sound card; other processes keep the in-memory output
     StartProgram();
     if (LoadedFormCount() == 0) return 0;
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    // The windows unloaded by the last handler are deleted now: the event loop that would
+    // have deleted them once the handler returned has ended.
+    UnloadAllForms();
+    return rc;
 }

@@ -160,6 +160,7 @@ void Desktop::start() {
     if (!mkdtemp(tmpl)) throw std::runtime_error("cannot make the sound server's folder");
     pulseDir_ = tmpl;
     const std::string rt = pulseDir_;
+    std::ofstream(rt + "/lsan.supp") << "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libpulse.so\nleak:libxcb\nleak:libX11.so\n";
     const std::string socket = rt + "/native";
     {
         std::ofstream pa(rt + "/default.pa");
@@ -208,8 +209,10 @@ void Desktop::stop() {
 }
 
 std::vector<std::string> Desktop::clientEnv() const {
+    // A sanitizer build of the program checks its own leaks at exit; the system's display,
+    // font and sound libraries keep a few blocks of their own for good.
     return {"DISPLAY=" + display_, "PULSE_SERVER=" + pulse_, "SDL_AUDIODRIVER=pulseaudio", "QT_QPA_PLATFORM=xcb",
-            "XDG_RUNTIME_DIR=" + pulseDir_, "HOME=" + work_};
+            "XDG_RUNTIME_DIR=" + pulseDir_, "HOME=" + work_, "LSAN_OPTIONS=suppressions=" + pulseDir_ + "/lsan.supp"};
 }
 
 std::vector<WindowInfo> Desktop::windows() {
