@@ -1,6 +1,7 @@
 #include "shell/form_sommaire.h"
 
 #include "index/form_alphabetique.h"
+#include "index/form_muet.h"
 #include "platform/region/mformperso.h"
 #include "platform/system/launch.h"
 #include "quiz/form_portraits.h"
@@ -13,6 +14,15 @@
 #include "shell/page_turn.h"
 #include "sound/form_bruitage.h"
 #include "sound/form_music.h"
+
+namespace {
+std::function<void()>& ListeningPagesUnloader() {
+    static std::function<void()> unload;
+    return unload;
+}
+}  // namespace
+
+void SetListeningPagesUnloader(std::function<void()> unload) { ListeningPagesUnloader() = std::move(unload); }
 
 Form_sommaire_t::Form_sommaire_t() : Form("Form_sommaire") {
     Move(0, 0, 12000, 9000);
@@ -56,6 +66,10 @@ void Form_sommaire_t::Form_Unload() {
     Unload(Form_jeu_score);
     Unload(Form_jeu1);
     Unload(Form_jeu2);
+    // The desktop can raise an index page above an open card or listening page, so the close
+    // entry may be reached while they are open: without these the program would never end.
+    Unload(Form_muet);
+    if (ListeningPagesUnloader()) ListeningPagesUnloader()();
 }
 
 void Form_sommaire_t::Image_jeu1_Click() {

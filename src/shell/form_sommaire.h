@@ -3,6 +3,8 @@
 // enables it again; unloading it unloads the other long-lived windows and ends the program.
 #pragma once
 
+#include <functional>
+
 #include "platform/forms/controls.h"
 
 class Form_sommaire_t : public Form {
@@ -44,3 +46,8 @@ public:
     void Label_fermer_Click();
 };
 inline FormRef<Form_sommaire_t> Form_sommaire;
+
+// What the menu's unload calls last, after the composer card: it unloads every listening page
+// still loaded. The listening pages set it from the program's start-up; an empty function
+// (the default) unloads none.
+void SetListeningPagesUnloader(std::function<void()> unload);

@@ -1,5 +1,9 @@
 #include "shell/program.h"
 
+#include "index/form_muet.h"
 #include "shell/form_chargement.h"
 
-void StartProgram() { Form_chargement.Load(); }
+void StartProgram() {
+    SetIndexOpener(IndexEntryKind::Card, OpenComposerCard);
+    Form_chargement.Load();
+}
