@@ -8,8 +8,9 @@ pkgs=(cmake ninja-build g++ pkg-config binutils
       fonts-liberation fontconfig
       libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev
-      xdg-utils)
-if [ "${BREVAN_WITH_X:-0}" = 1 ]; then pkgs+=(xvfb xauth); fi
+      xdg-utils
+      xvfb xauth libx11-dev libxext-dev libxtst-dev
+      pulseaudio pulseaudio-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -169,6 +169,8 @@ Form::Form(QString name) : name_(std::move(name)), widget_(new FormWidget(this))
     InstallInputFilter();
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     widget_->setObjectName(name_);
+    // The window system knows each window by its name (its role), as tools and tests find it.
+    widget_->setWindowRole(name_);
     applyGeometry();
 }
 

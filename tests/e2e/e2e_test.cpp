@@ -1,0 +1,192 @@
+// The program as a user meets it: the built executable started from a fresh program folder on
+// an X server of the test's own, with a sound server whose null sink is recorded, driven by
+// real pointer and key events. Each scenario keeps its screenshots, logs and recording in its
+// folder under the build's e2e/ folder when it fails (always with E2E_KEEP=1).
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <filesystem>
+
+#include "desktop.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using e2e::Desktop;
+using e2e::Program;
+
+namespace {
+
+// Generous bounds: a sanitizer build on a loaded two-core machine starts slowly.
+constexpr auto kStart = 90s;
+constexpr auto kShow = 20s;
+
+// The settings line of the default settings file, with the start-up music as given.
+std::string Settings(const std::string& music, const std::string& fond = "oui", const std::string& page = "oui") {
+    return "\"" + music + "\",\"" + fond + "\",\"" + page + "\",\"oui\",\"oui\",\"0\",\"0\",\"oui\",\"oui\",\"oui\",\"oui\",\"oui\"";
+}
+
+// Places of the controls used, in twips inside their window, as designed.
+struct At {
+    const char* window;
+    double x, y;
+};
+constexpr At kMenuParametres{"Form_sommaire", 6720 + 600, 5813 + 180};
+constexpr At kMenuFermer{"Form_sommaire", 7320 + 1267, 7253 + 187};
+constexpr At kParametresRetour{"Form_parametre", 210, 3770};
+// Option 1 ("Non") of the page-turn and background pairs: box + option's place + half its size.
+constexpr At kPageNon{"Form_parametre", 840 + 67, 1920 + 285 + 97};
+constexpr At kFondNon{"Form_parametre", 6480 + 67, 720 + 285 + 97};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("E2E_WORK");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work_ = std::string(base ? base : "/tmp/brevan-e2e") + "/" + info->name();
+        fs::remove_all(work_);
+        desktop_ = std::make_unique<Desktop>(work_);
+    }
+    void TearDown() override {
+        if (HasFailure() && desktop_) {
+            desktop_->saveScreenshot("at-failure");
+            std::cerr << "Screenshots, logs and the recording are in " << work_ << "\n";
+        }
+        programs_.clear();
+        desktop_.reset();
+        if (!HasFailure() && !std::getenv("E2E_KEEP")) fs::remove_all(work_);
+    }
+
+    Program& program(const std::string& settings, const std::string& folder = "prog") {
+        if (!programs_.empty() && programs_.back()->folder() == work_ + "/" + folder) return *programs_.back();
+        programs_.push_back(std::make_unique<Program>(*desktop_, folder, settings));
+        return *programs_.back();
+    }
+
+    // Starts the program and waits for its menu; fails with the program's output otherwise.
+    void startAndWaitForMenu(Program& p) {
+        p.start();
+        ASSERT_TRUE(desktop_->waitMapped("Form_sommaire", kStart)) << p.log();
+        // The start-up window hides itself at the end of the start-up.
+        ASSERT_TRUE(desktop_->waitUnmapped("Form_chargement", kShow)) << p.log();
+        desktop_->settle(300);
+    }
+
+    void click(Program& p, const At& a) { p.clickAt(a.window, a.x, a.y); }
+
+    // Closes the program from its menu and waits for its end.
+    void closeFromMenu(Program& p) {
+        click(p, kMenuFermer);
+        ASSERT_TRUE(p.process().waitExit(10s).has_value()) << "the program did not end\n" << p.log();
+    }
+
+    std::string work_;
+    std::unique_ptr<Desktop> desktop_;
+    std::vector<std::unique_ptr<Program>> programs_;
+};
+
+// Pixels of a rectangle of the screen close to a colour.
+int PixelsNear(const QImage& img, QRect r, QColor c, int tolerance = 40) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= tolerance) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(EndToEnd, StartUpShowsTheShapedMenuOverTheBackgroundAndPlaysTheStartUpPiece) {
+    Program& p = program(Settings("play"));
+    const size_t mark = desktop_->audioMark();
+    startAndWaitForMenu(p);
+
+    const auto menu = desktop_->window("Form_sommaire");
+    ASSERT_TRUE(menu);
+    // 800 x 600, centred on the 1024 x 768 screen.
+    EXPECT_EQ(menu->width, 800);
+    EXPECT_EQ(menu->height, 600);
+    EXPECT_EQ(menu->x, 112);
+    EXPECT_EQ(menu->y, 84);
+    // Cut to the outline of its book: many rectangles, less than the whole window.
+    const auto rects = desktop_->shape(menu->id);
+    long area = 0;
+    for (const QRect& r : rects) area += long(r.width()) * r.height();
+    EXPECT_GT(rects.size(), 4u);
+    EXPECT_LT(area, 800L * 600L * 98 / 100);
+    EXPECT_GT(area, 800L * 600L * 70 / 100);
+
+    // The background window lies under the menu, and shows where the outline cuts the menu away.
+    const auto wins = desktop_->windows();
+    int fond = -1, sommaire = -1;
+    for (int i = 0; i < int(wins.size()); ++i) {
+        if (wins[i].role == "Form_fond" && wins[i].mapped) fond = i;
+        if (wins[i].role == "Form_sommaire") sommaire = i;
+    }
+    ASSERT_GE(fond, 0) << "the background window is not shown";
+    EXPECT_LT(fond, sommaire);
+
+    // What the user sees: the menu's entries in their dark red on the right page.
+    const QImage shot = desktop_->screenshot();
+    desktop_->saveScreenshot("menu");
+    EXPECT_GT(PixelsNear(shot, QRect(112 + 440, 84 + 190, 300, 160), QColor(128, 0, 0)), 200);
+
+    // The start-up piece reaches the sound server: a real level, and not clipped.
+    const auto level = desktop_->waitSound(mark, -45, 30s);
+    ASSERT_TRUE(level) << "no start-up music was recorded\n" << p.log();
+    EXPECT_LT(level->clipped, 0.001);
+    EXPECT_LT(level->peak, 1.0);
+    EXPECT_TRUE(p.running());
+}
+
+TEST_F(EndToEnd, SettingsChosenOnTheirPageAreWrittenAndReadAtTheNextStart) {
+    Program& p = program(Settings("stop"));
+    startAndWaitForMenu(p);
+
+    // Opening the settings page turns a page: the effect is heard.
+    size_t mark = desktop_->audioMark();
+    click(p, kMenuParametres);
+    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow)) << p.log();
+    EXPECT_TRUE(desktop_->waitSound(mark, -50, 10s)) << "no page-turn effect was heard";
+
+    click(p, kPageNon);
+    click(p, kFondNon);
+    // The background choice acts at once.
+    EXPECT_TRUE(desktop_->waitUnmapped("Form_fond", kShow));
+    desktop_->saveScreenshot("settings");
+    click(p, kParametresRetour);
+    ASSERT_TRUE(desktop_->waitUnmapped("Form_parametre", kShow));
+    EXPECT_EQ(p.readFile("parametre.tmb"), Settings("stop", "non", "non") + "\r\n");
+    closeFromMenu(p);
+
+    // The second start reads them: no background window, and no page-turn effect any more.
+    Program& again = p;
+    startAndWaitForMenu(again);
+    const auto fond = desktop_->window("Form_fond");
+    EXPECT_TRUE(!fond || !fond->mapped) << "the background window is shown although the settings say \"non\"";
+    desktop_->settle(1500);
+    mark = desktop_->audioMark();
+    click(again, kMenuParametres);
+    ASSERT_TRUE(desktop_->waitMapped("Form_parametre", kShow));
+    desktop_->settle(1500);
+    EXPECT_LT(desktop_->audioSince(mark).rmsDb, -70) << "a page-turn effect played although the settings say \"non\"";
+}
+
+TEST_F(EndToEnd, CloseEntryEndsTheProgramWithinASecondWithEveryWindowGone) {
+    Program& p = program(Settings("stop"));
+    startAndWaitForMenu(p);
+    const auto t0 = std::chrono::steady_clock::now();
+    click(p, kMenuFermer);
+#ifdef BREVAN_SANITIZED
+    constexpr auto kEnd = 5s;  // a sanitizer build ends more slowly
+#else
+    constexpr auto kEnd = 1s;
+#endif
+    const auto status = p.process().waitExit(kEnd);
+    ASSERT_TRUE(status.has_value()) << "still running "
+                                    << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count() << " ms after the close entry\n"
+                                    << p.log();
+    EXPECT_EQ(*status, 0) << p.log();
+    for (const auto& w : desktop_->windows()) EXPECT_TRUE(w.role.empty()) << "window " << w.role << " is left";
+}
