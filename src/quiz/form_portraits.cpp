@@ -113,7 +113,6 @@ void Form_portraits_t::Command_son_Click() {
 
 // The game flow that comes with the following steps of the quiz: each is an entry point
 // already wired to its control, and does nothing yet.
-void Form_portraits_t::Command1_Click() {}
 void Form_portraits_t::Command3_Click() {}
 void Form_portraits_t::Command_aide_Click() {}
 void Form_portraits_t::Timer1_Timer() {}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "desktop.h"
@@ -42,7 +44,8 @@ protected:
     void SetUp() override {
         const char* base = std::getenv("E2E_WORK");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work_ = std::string(base ? base : "/tmp/brevan-e2e") + "/" + info->name();
+        // Under CTest each build has its own folder; run by hand, each run gets one.
+        work_ = (base ? std::string(base) : "/tmp/brevan-e2e-" + std::to_string(getpid())) + "/" + info->name();
         fs::remove_all(work_);
         desktop_ = std::make_unique<Desktop>(work_);
     }
