@@ -18,7 +18,8 @@ Form_parametre_t::Form_parametre_t() : Form("Form_parametre") {
     Move(0, 0, 11190, 7500);
     setBackColor(RGB(255, 255, 255));
 
-    // Each box: option 0 at (0, 45) beside "Oui", option 1 at (0, 285) beside "Non".
+    // Each box: option 0 at (60, 45) beside "Oui", option 1 at (60, 285) beside "Non"; the 60
+    // twips keep the round indicators off the box's drawn frame.
     struct Box {
         ControlArray<OptionButton>* pair;
         PictureBox* box;
@@ -34,8 +35,8 @@ Form_parametre_t::Form_parametre_t() : Form("Form_parametre") {
         {&Option_erreur, &Picture_erreur, 45, 285, true},   {&Option_tambrel, &Picture_tambrel, 45, 285, true},
     };
     for (const Box& b : boxes) {
-        b.pair->add(0, b.box, Design{.r = {0, b.top0, 135, 195}});
-        b.pair->add(1, b.box, Design{.r = {0, b.top1, 135, 195}});
+        b.pair->add(0, b.box, Design{.r = {kOptionInset, b.top0, 135, 195}});
+        b.pair->add(1, b.box, Design{.r = {kOptionInset, b.top1, 135, 195}});
         if (!b.texts) continue;
         boxTexts_.push_back(std::make_unique<Label>(b.box, Design{.r = {240, 0, 495, 255}, .caption = "Oui", .font = TNR(9.75), .fore = RGB(128, 64, 64)}));
         boxTexts_.push_back(std::make_unique<Label>(b.box, Design{.r = {240, 240, 495, 255}, .caption = "Non", .font = TNR(9.75), .fore = RGB(128, 64, 64)}));

@@ -11,6 +11,8 @@
 
 class Form_parametre_t : public Form {
 public:
+    // The options stand this far (twips) inside their box, clear of the box picture's frame.
+    static constexpr double kOptionInset = 60;
     Form_parametre_t();
     void Form_Load() override;
 

@@ -1,5 +1,7 @@
 #include "shell/form_sommaire.h"
 
+#include <QPainter>
+
 #include "index/form_alphabetique.h"
 #include "index/form_muet.h"
 #include "platform/region/mformperso.h"
@@ -47,7 +49,14 @@ void Form_sommaire_t::Form_Load() {
     Centre();
     // The picture and the outline of the picture store's book; the key colour is pixel (1, 1).
     PictureBox& book = Form_images->picInvisible;
-    setPicture(book.picture());
+    // The first page carries the title engraving; the quiz window shares the book without it.
+    QImage page = book.picture().image().convertToFormat(QImage::Format_RGB32);
+    const QImage engraving = DesignPicture("GRAVURE").image();
+    if (!page.isNull() && !engraving.isNull()) {
+        QPainter p(&page);
+        p.drawImage(QPoint(80, 48), engraving);
+    }
+    setPicture(Picture(page));
     const int64_t key = book.Point(1, 1);
     MFormPerso_creer_forme(*this, book, key < 0 ? 0u : uint32_t(key));
 }

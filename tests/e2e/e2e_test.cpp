@@ -36,8 +36,8 @@ constexpr At kMenuParametres{"Form_sommaire", 6720 + 600, 5813 + 180};
 constexpr At kMenuFermer{"Form_sommaire", 7320 + 1267, 7253 + 187};
 constexpr At kParametresRetour{"Form_parametre", 210, 3770};
 // Option 1 ("Non") of the page-turn and background pairs: box + option's place + half its size.
-constexpr At kPageNon{"Form_parametre", 840 + 67, 1920 + 285 + 97};
-constexpr At kFondNon{"Form_parametre", 6480 + 67, 720 + 285 + 97};
+constexpr At kPageNon{"Form_parametre", 840 + 60 + 67, 1920 + 285 + 97};
+constexpr At kFondNon{"Form_parametre", 6480 + 60 + 67, 720 + 285 + 97};
 
 class EndToEnd : public ::testing::Test {
 protected:

@@ -16,6 +16,11 @@ struct SmfInfo {
     int notes = 0;         // note-ons with a velocity
     int tempoEvents = 0, timeSignatures = 0, programChanges = 0, volumeSettings = 0;
     std::vector<int> channels;  // channels that sound notes (0-15)
+    struct NoteOn {
+        uint64_t tick;
+        int track, channel, key;
+    };
+    std::vector<NoteOn> noteOns;  // in the order of the file, track by track
 };
 
 inline SmfInfo ReadSmf(const std::vector<uint8_t>& d) {
@@ -102,6 +107,7 @@ inline SmfInfo ReadSmf(const std::vector<uint8_t>& d) {
                 if (ch != 9 && !programSet[ch]) return fail("note on a channel without an instrument");
                 ++open[ch * 128 + a];
                 ++info.notes;
+                info.noteOns.push_back({t, tr, ch, a});
                 channelUsed[ch] = true;
             } else if (type == 0x80 || type == 0x90) {
                 if (open[ch * 128 + a]-- <= 0) return fail("note-off without note-on");

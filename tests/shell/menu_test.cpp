@@ -96,7 +96,18 @@ TEST_F(Menu, TakesThePictureAndOutlineOfTheBook) {
     const Picture book = Book();
     Form_images->picInvisible.setPicture(book);
     auto& m = *Form_sommaire;
-    EXPECT_TRUE(m.picture() == book);
+    // The book's picture, with the title engraving laid on its first page and nowhere else.
+    const QImage shown = m.picture().image().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = book.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), plain.size());
+    const QRect engraving(80, 48, 300, 500);
+    int engraved = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (!engraving.contains(x, y)) ASSERT_EQ(shown.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+            else engraved += shown.pixel(x, y) != plain.pixel(x, y);
+        }
+    EXPECT_GT(engraved, 2000);
     EXPECT_EQ(m.Width(), 12000);
     EXPECT_EQ(m.Height(), 9000);
     EXPECT_EQ(m.Left(), (Screen::Width() - 12000) / 2);

@@ -347,7 +347,7 @@ TEST_F(SettingsPage, Layout) {
         EXPECT_FALSE(b.box.picture().isNull());
         for (int i : {0, 1}) {
             EXPECT_EQ(b.pair[i].widget()->parentWidget(), b.box.widget());
-            EXPECT_EQ(b.pair[i].Left(), 0);
+            EXPECT_EQ(b.pair[i].Left(), 60);  // four pixels inside the box's frame
             EXPECT_EQ(b.pair[i].Top(), i == 0 ? b.top0 : b.top1);
             EXPECT_EQ(b.pair[i].Width(), 135);
             EXPECT_FALSE(b.pair[i].Value() && b.pair[1 - i].Value());

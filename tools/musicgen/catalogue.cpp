@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <optional>
+
+#include "opening.h"
 #include "styles.h"
 #include "styles_common.h"
 
@@ -1231,6 +1234,7 @@ Cfg Lookup(const std::string& n) {
         fast.introMeter = {4, 4};
         fast.tag2 = 3;  // the long crescendo
         if (n == "rossini_tell") {
+            fast.introQbpm = 0;  // the piece starts with the galop
             fast.meter = {2, 4};
             fast.qbpm = 152;
             fast.percs = {Perc::Galop};
@@ -1287,11 +1291,8 @@ Cfg Lookup(const std::string& n) {
         return c;
     }
     if (n == "straussjf_bdb") {
-        Cfg c = OWaltz("D", 165);
-        c.introQbpm = 90;
-        c.introMeter = {3, 4};
-        c.introProg = "I | I | V7 | V7";
-        return c;
+        // The piece starts with the waltz itself (its opening), without the introduction.
+        return OWaltz("D", 165);
     }
     if (n == "straussjf_cs") {
         Cfg c = Allegro("A", 150, {2, 4});
@@ -1484,30 +1485,80 @@ Cfg Lookup(const std::string& n) {
 
 }  // namespace
 
-std::vector<uint8_t> ComposePiece(const std::string& piece, double masterDb, double* seconds) {
-    Ctx cx(piece);
-    cx.song.title = piece;
+namespace {
+
+// The pieces composed in a manner of their own, with the key, metre and ensemble they start in.
+struct Manner {
+    std::string key;
+    Meter meter;
+    Ens ens;
+};
+
+std::optional<Manner> MannerOf(const std::string& piece) {
     if (Starts(piece, "bach_BWV")) {
         static const char* keys[] = {"C", "c", "C#", "c#", "D", "d", "Eb", "eb", "E", "e", "F", "f",
                                      "F#", "f#", "G", "g", "Ab", "g#", "A", "a", "Bb", "bb", "B", "b"};
         const int bwv = std::stoi(piece.substr(8));
-        if (bwv == 775) ComposeInvention(cx, "d");
-        else if (bwv == 784) ComposeInvention(cx, "a");
-        else ComposePreludeFugue(cx, keys[bwv - 846]);
-    } else if (piece == "bach_jesus") {
-        ComposeChoralePrelude(cx);
-    } else if (piece == "mozart_aveverum") {
-        ComposeMotet(cx);
-    } else if (piece == "grieg_pg14") {
-        ComposeOstinato(cx);
-    } else if (piece == "mahler_sy13") {
-        ComposeRound(cx);
+        if (bwv == 775) return Manner{"d", {4, 4}, Ens::Piano};
+        if (bwv == 784) return Manner{"a", {4, 4}, Ens::Piano};
+        return Manner{keys[bwv - 846], {4, 4}, Ens::Piano};
+    }
+    if (piece == "bach_jesus") return Manner{"G", {9, 8}, Ens::Orchestra};
+    if (piece == "mozart_aveverum") return Manner{"D", {4, 4}, Ens::Orchestra};
+    if (piece == "grieg_pg14") return Manner{"b", {4, 4}, Ens::Orchestra};
+    if (piece == "mahler_sy13") return Manner{"d", {4, 4}, Ens::Orchestra};
+    return std::nullopt;
+}
+
+// The part of a piece in two tempi that it starts with.
+const Cfg& FirstPart(const Cfg& c) { return c.slowPart ? *c.slowPart : c; }
+
+}  // namespace
+
+PieceStart StartOf(const std::string& piece) {
+    if (const auto m = MannerOf(piece)) return {m->key, std::to_string(m->meter.num) + "/" + std::to_string(m->meter.den)};
+    const Cfg c = Lookup(piece);
+    const Cfg& f = FirstPart(c);
+    const Meter m = f.introQbpm > 0 ? f.introMeter : f.meters.empty() ? f.meter : f.meters.front();
+    return {f.key, std::to_string(m.num) + "/" + std::to_string(m.den)};
+}
+
+std::vector<uint8_t> ComposePiece(const std::string& piece, double masterDb, double* seconds) {
+    Ctx cx(piece);
+    cx.song.title = piece;
+    const std::optional<Manner> manner = MannerOf(piece);
+    std::optional<Cfg> cfg;
+    if (manner) {
+        if (Starts(piece, "bach_BWV")) {
+            const int bwv = std::stoi(piece.substr(8));
+            if (bwv == 775 || bwv == 784) ComposeInvention(cx, manner->key);
+            else ComposePreludeFugue(cx, manner->key);
+        } else if (piece == "bach_jesus") {
+            ComposeChoralePrelude(cx);
+        } else if (piece == "mozart_aveverum") {
+            ComposeMotet(cx);
+        } else if (piece == "grieg_pg14") {
+            ComposeOstinato(cx);
+        } else {
+            ComposeRound(cx);
+        }
     } else {
-        const Cfg c = Lookup(piece);
+        cfg = Lookup(piece);
+        const Cfg& c = *cfg;
         cx.key = ParseKey(c.key);
         cx.song.key = cx.key;
         if (c.slowPart) ComposeTwoTempi(cx, *c.slowPart, c);
         else ComposeGeneric(cx, c);
+    }
+    // A work with an opening of its own plays it first; the generator's music follows.
+    if (const Opening* o = FindOpening(piece)) {
+        Ctx ox(piece + "/opening");
+        ox.song.title = piece;
+        ox.song.key = cx.song.key;
+        const Cfg* c = cfg ? &FirstPart(*cfg) : nullptr;
+        PlayOpening(ox, *o, manner ? manner->ens : c->ens, c);
+        JoinContinuation(ox.song, std::move(cx.song), 86);
+        cx.song = std::move(ox.song);
     }
     // The General MIDI piano sounds much softer than the orchestra: its touch is kept in the
     // upper part of the velocity range, where its shading still shows.

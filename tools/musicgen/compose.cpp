@@ -540,6 +540,7 @@ void Layout::build(Song& song) {
     mel.clear();
     song.tempo.clear();
     song.meters.clear();
+    song.marks.clear();
     int t = 0;
     Meter lastMeter{0, 0};
     for (size_t si = 0; si < secs.size(); ++si) {
@@ -560,6 +561,7 @@ void Layout::build(Song& song) {
             b.inPhrase = tb.inPhrase;
             b.phraseLen = tb.phraseLen;
             b.cad = tb.cad;
+            if (tb.inPhrase == 0) song.marks.push_back(bt);
             if (!(tb.m == lastMeter)) {
                 song.setMeter(bt, tb.m);
                 lastMeter = tb.m;

@@ -92,6 +92,7 @@ struct Song {
     std::vector<std::pair<int, Meter>> meters;  // tick, time signature
     std::vector<Part> parts;
     int end = 0;  // tick of the end of the music (the last note's release)
+    std::vector<int> marks;  // ticks where a phrase starts: where the music may be joined
 
     // A new part; shareWith puts it on that part's channel.
     int add(const std::string& name, int prog, int vol = 100, int pan = 64, int rev = 45, int shareWith = -1);

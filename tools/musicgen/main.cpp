@@ -1,5 +1,6 @@
 // The music generator: writes <out>/res/DMSEG/<RESOURCE>.mid for every piece of the piece
-// table that has a resource, and the three sound effects as WAV files.
+// table that has a resource, the three sound effects as WAV files, and <out>/files/ouvertures.txt,
+// the list of the works whose piece opens with the work's own music.
 //   musicgen <outdir> [--report]
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "sound/piece_table.h"
 #include "effects.h"
+#include "opening.h"
 #include "styles.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +72,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         total += bytes.size();
+    }
+    // The list of the works that open with their own music, placed beside the program.
+    const fs::path files = fs::path(argv[1]) / "files";
+    fs::create_directories(files, ec);
+    const std::string list = mg::OpeningsList();
+    if (ec || !Write(files / "ouvertures.txt", std::vector<uint8_t>(list.begin(), list.end()))) {
+        std::fprintf(stderr, "musicgen: cannot write the list of openings\n");
+        return 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("musicgen: %d pieces and 3 effects, %zu bytes, %.0f ms\n", count, total, ms);

@@ -11,4 +11,10 @@ namespace mg {
 // its loudness balanced for the master volume masterDb (in dB) that the player sets for it.
 std::vector<uint8_t> ComposePiece(const std::string& piece, double masterDb, double* seconds = nullptr);
 
+// The key ("C", "c#") and metre ("3/4") a piece starts in, as the generator composes it.
+struct PieceStart {
+    std::string key, metre;
+};
+PieceStart StartOf(const std::string& piece);
+
 }  // namespace mg

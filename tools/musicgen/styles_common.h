@@ -90,4 +90,12 @@ void ComposeOstinato(Ctx& cx);           // a figure repeated ever faster and lo
 void ComposeRound(Ctx& cx);              // a funeral round over a drum figure
 void ComposeTwoTempi(Ctx& cx, const Cfg& slow, const Cfg& fast);
 
+struct Opening;
+// The work's own opening at the start of the song, on the instruments of the ensemble (cfg,
+// when the piece has one, gives its figures' ranges and loudness).
+void PlayOpening(Ctx& cx, const Opening& o, Ens ens, const Cfg* cfg);
+// Appends the continuation, starting it at the earliest of its phrases that keeps the whole
+// piece within maxSeconds; parts of the same name and program become one part.
+void JoinContinuation(Song& s, Song cont, double maxSeconds);
+
 }  // namespace mg

@@ -280,6 +280,196 @@ QImage PageCorner(int corner, double size, int symbol) {
 
 }  // namespace
 
+// The engraving of the menu's first page (the left page of the outline picture, which the
+// quiz window covers with its own panels, so the menu lays it over its copy of the book): a
+// lyre in a laurel wreath above a staff of music, in fine lines of the book's dark red ink.
+constexpr int kEngravingW = 300, kEngravingH = 500;
+
+QImage MenuEngraving() {
+    constexpr int s = 2;  // painted at twice the size, then reduced: finer lines
+    QImage big(kEngravingW * s, kEngravingH * s, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(s, s);
+    const QColor ink = WithAlpha(kInk, 215), faint = WithAlpha(kInk, 120), paper = kPage;
+    auto pen = [](const QColor& c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const double cx = kEngravingW / 2.0;
+
+    // A double rule with small rosettes at the corners.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(faint, 1.2));
+    p.drawRect(QRectF(14, 14, kEngravingW - 28, kEngravingH - 28));
+    p.setPen(pen(faint, 0.5));
+    p.drawRect(QRectF(19, 19, kEngravingW - 38, kEngravingH - 38));
+    for (const QPointF c : {QPointF(14, 14), QPointF(kEngravingW - 14, 14), QPointF(14, kEngravingH - 14), QPointF(kEngravingW - 14, kEngravingH - 14)}) {
+        p.setPen(pen(faint, 0.8));
+        p.setBrush(paper);
+        p.drawEllipse(c, 5, 5);
+        p.setBrush(faint);
+        p.drawEllipse(c, 1.6, 1.6);
+        p.setBrush(Qt::NoBrush);
+    }
+
+    // The laurel: two branches rising from a bow, leaves in pairs along each stem.
+    const QPointF knot(cx, 352);
+    for (int side : {-1, 1}) {
+        QPainterPath stem;
+        stem.moveTo(knot);
+        stem.cubicTo(cx + side * 95, 345, cx + side * 128, 270, cx + side * 112, 150);
+        p.setPen(pen(ink, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(stem);
+        const int leaves = 13;
+        for (int k = 1; k <= leaves; ++k) {
+            const double t = 0.06 + 0.92 * k / leaves;
+            const QPointF at = stem.pointAtPercent(t);
+            const double angle = stem.angleAtPercent(t);  // degrees, counter-clockwise
+            const double size = 13.5 - 4.5 * t;
+            for (int face : {-1, 1}) {
+                p.save();
+                p.translate(at);
+                p.rotate(-angle + face * 38.0);
+                QPainterPath leaf;
+                leaf.moveTo(0, 0);
+                leaf.cubicTo(size * 0.35, -size * 0.42, size * 0.8, -size * 0.32, size, 0);
+                leaf.cubicTo(size * 0.8, size * 0.32, size * 0.35, size * 0.42, 0, 0);
+                p.setPen(pen(ink, 0.9));
+                p.setBrush(WithAlpha(kInk, 28));
+                p.drawPath(leaf);
+                p.setPen(pen(faint, 0.5));  // the midrib
+                p.drawLine(QPointF(0.5, 0), QPointF(size * 0.85, 0));
+                p.restore();
+            }
+        }
+        // A last leaf at the tip.
+        p.save();
+        p.translate(stem.pointAtPercent(1.0));
+        p.rotate(-stem.angleAtPercent(1.0));
+        QPainterPath tip;
+        tip.moveTo(0, 0);
+        tip.cubicTo(4, -4, 9, -3, 12, 0);
+        tip.cubicTo(9, 3, 4, 4, 0, 0);
+        p.setPen(pen(ink, 0.9));
+        p.setBrush(WithAlpha(kInk, 28));
+        p.drawPath(tip);
+        p.restore();
+    }
+    // The bow that ties them, with its two ends.
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(paper);
+    for (int side : {-1, 1}) {
+        QPainterPath loop;
+        loop.moveTo(knot);
+        loop.cubicTo(cx + side * 14, 338, cx + side * 24, 344, cx + side * 20, 354);
+        loop.cubicTo(cx + side * 16, 362, cx + side * 6, 358, knot.x(), knot.y());
+        p.drawPath(loop);
+        QPainterPath end;
+        end.moveTo(knot);
+        end.cubicTo(cx + side * 6, 366, cx + side * 14, 376, cx + side * 22, 386);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(end);
+        p.setBrush(paper);
+    }
+    p.drawEllipse(knot, 3.2, 3.2);
+
+    // The lyre: two horned arms on a sounding box, a yoke across the top, six strings.
+    QPainterPath arms;
+    for (int side : {-1, 1}) {
+        QPainterPath arm;
+        arm.moveTo(cx + side * 24, 304);
+        arm.cubicTo(cx + side * 78, 290, cx + side * 80, 228, cx + side * 44, 196);
+        arm.cubicTo(cx + side * 22, 176, cx + side * 40, 132, cx + side * 62, 128);
+        arm.cubicTo(cx + side * 74, 126, cx + side * 76, 140, cx + side * 66, 142);
+        arms.addPath(arm);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 9));
+    p.drawPath(arms);
+    p.setPen(pen(paper, 5.6));
+    p.drawPath(arms);
+    p.setPen(pen(faint, 0.8));  // the shading line along each arm
+    p.drawPath(arms.translated(1.2, 0.8));
+    // The yoke, with its pegs.
+    const double yokeY = 150;
+    p.setPen(pen(ink, 1.3));
+    p.setBrush(paper);
+    p.drawRoundedRect(QRectF(cx - 50, yokeY - 4, 100, 8), 3, 3);
+    for (int k = 0; k < 6; ++k) {
+        const double x = cx - 25 + k * 10;
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(x, yokeY - 7), 1.8, 1.8);
+    }
+    // The sounding box: a rounded base, cross-hatched.
+    QPainterPath box;
+    box.moveTo(cx - 40, 298);
+    box.cubicTo(cx - 44, 318, cx - 30, 326, cx, 326);
+    box.cubicTo(cx + 30, 326, cx + 44, 318, cx + 40, 298);
+    box.closeSubpath();
+    p.setPen(pen(ink, 1.4));
+    p.setBrush(paper);
+    p.drawPath(box);
+    p.save();
+    p.setClipPath(box);
+    p.setPen(pen(faint, 0.5));
+    for (double d = -60; d < 60; d += 3.2) {
+        p.drawLine(QPointF(cx + d, 290), QPointF(cx + d + 40, 330));
+        p.drawLine(QPointF(cx + d, 330), QPointF(cx + d + 40, 290));
+    }
+    p.restore();
+    p.setPen(pen(ink, 1.0));
+    p.drawLine(QPointF(cx - 30, 305), QPointF(cx + 30, 305));  // the bridge
+    // The strings, from the yoke to the bridge.
+    p.setPen(pen(ink, 0.7));
+    for (int k = 0; k < 6; ++k) {
+        const double x = cx - 25 + k * 10;
+        p.drawLine(QPointF(x, yokeY + 4), QPointF(x * 0.92 + cx * 0.08, 305));
+    }
+
+    // Rays of light above the wreath.
+    p.setPen(pen(WithAlpha(kInk, 70), 0.6));
+    for (int k = -7; k <= 7; ++k) {
+        const double a = -3.14159 / 2 + k * 0.13;
+        const double r0 = 132, r1 = k % 2 ? 150 : 160;
+        const QPointF c0(cx, 240);
+        p.drawLine(c0 + QPointF(std::cos(a) * r0, std::sin(a) * r0), c0 + QPointF(std::cos(a) * r1, std::sin(a) * r1));
+    }
+
+    // A staff of music below, with a few notes; it fades out at both ends.
+    const double staffTop = 420, gap = 6.5;
+    const double left = 44, right = kEngravingW - 44;
+    QLinearGradient fade(left, 0, right, 0);
+    fade.setColorAt(0, WithAlpha(kInk, 0));
+    fade.setColorAt(0.12, ink);
+    fade.setColorAt(0.88, ink);
+    fade.setColorAt(1, WithAlpha(kInk, 0));
+    p.setPen(QPen(QBrush(fade), 0.8));
+    for (int k = 0; k < 5; ++k) p.drawLine(QPointF(left, staffTop + k * gap), QPointF(right, staffTop + k * gap));
+    p.setPen(pen(ink, 1.0));
+    p.drawLine(QPointF(cx + 2, staffTop), QPointF(cx + 2, staffTop + 4 * gap));  // a bar line
+    // Notes: (x, steps above the bottom line), stems up below the middle line.
+    const std::pair<double, int> notes[] = {{82, 2}, {100, 4}, {118, 6}, {136, 5}, {170, 4}, {188, 3}, {206, 2}, {224, 1}};
+    for (const auto& [x, step] : notes) {
+        const QPointF head(x, staffTop + 4 * gap - step * gap / 2);
+        p.save();
+        p.translate(head);
+        p.rotate(-20);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(0, 0), 4.0, 2.8);
+        p.restore();
+        p.setPen(pen(ink, 0.9));
+        if (step < 5) p.drawLine(head + QPointF(3.6, -0.8), head + QPointF(3.6, -22));
+        else p.drawLine(head + QPointF(-3.6, 0.8), head + QPointF(-3.6, 22));
+    }
+    // The second bar's notes go in beamed pairs.
+    p.setPen(pen(ink, 2.4));
+    p.drawLine(QPointF(170 + 3.6, staffTop + 4 * gap - 4 * gap / 2 - 22), QPointF(188 + 3.6, staffTop + 4 * gap - 3 * gap / 2 - 22));
+    p.drawLine(QPointF(206 + 3.6, staffTop + 4 * gap - 2 * gap / 2 - 22), QPointF(224 + 3.6, staffTop + 4 * gap - 1 * gap / 2 - 22));
+    p.end();
+    return big.scaled(kEngravingW, kEngravingH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+}
+
 const QImage& PageBook() {
     static const QImage book = MakePageBook();
     return book;
@@ -293,6 +483,7 @@ const QImage& MenuBook() {
 void AddBookJobs(std::vector<Job>& jobs) {
     jobs.push_back({"res/AUTRE/FOND_COUPE.jpg", [] { return EncodeJpeg(PageBook(), 92); }});
     jobs.push_back({"res/DESIGN/PICINVISIBLE.bmp", [] { return EncodeBmp24(MenuBook()); }});
+    jobs.push_back({"res/DESIGN/GRAVURE.png", [] { return EncodePng(MenuEngraving()); }});
     struct CornerPic {
         const char* name;
         int corner;
