@@ -113,11 +113,5 @@ void Form_portraits_t::Command_son_Click() {
 
 // The game flow that comes with the following steps of the quiz: each is an entry point
 // already wired to its control, and does nothing yet.
-void Form_portraits_t::Command3_Click() {}
 void Form_portraits_t::Command_aide_Click() {}
-void Form_portraits_t::Timer1_Timer() {}
 void Form_portraits_t::Metronome_stop_Click() {}
-void Form_portraits_t::Command_suite_Click() {}
-void Form_portraits_t::Image_recommencer_Click() {}
-void Form_portraits_t::Image_score_Click() {}
-void Form_portraits_t::Command_retour_Click() {}

@@ -62,6 +62,13 @@ public:
     int16_t erreurs_restantes = 0;  // errors still allowed in the question
     int16_t tirage = 0;             // last random draw
 
+    // The run of a game: which metronome picture comes next (kept across questions and games),
+    // the current question has ended (a further end changes nothing), and the score of this
+    // mode-3 game has been handed to the results page.
+    bool cote_metronome = false;
+    bool question_terminee = false;
+    bool score_remis = false;
+
     // ---- clue fields ----
     Image portrait{this, {.r = {6960, 1080, 3480, 4755}, .border = 1, .stretch = true}};
     Label Label_description{this, {.r = {6600, 5880, 4215, 375}, .caption = "nom du compositeur", .font = TNR(12), .fore = kBrun, .align = Align::Center}};

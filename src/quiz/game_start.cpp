@@ -40,6 +40,9 @@ int Form_portraits_t::IntervalleChrono(int check_chrono, const QString& label_ch
 }
 
 void Form_portraits_t::Command_début_Click() {
+    // A new game: its first question may end, and its score may be handed over, once each.
+    question_terminee = false;
+    score_remis = false;
     Form_music->Command_stop.setValue(true);
     Label_questions.setCaption(QStringLiteral("  Question n°"));
     Image_recommencer.setVisible(false);

@@ -10,6 +10,7 @@
 #include "platform/forms/vb.h"
 #include "platform/system/atomic_file.h"
 #include "setup_scores/form_resultat.h"
+#include "shell/messages.h"
 
 namespace {
 
@@ -42,6 +43,34 @@ QByteArray ReadLine(QFile& f) {
         }
     }
     return line;
+}
+
+// The letters that the alphabets lack, written with the letters they hold: accented letters
+// lose their accents ("Hélène" -> "Helene") and ligatures are spelt out ("œ" -> "oe"), so
+// that French names survive the file. Other characters are left to the scrambling to drop.
+QString UnaccentedForFile(const QString& text) {
+    const QString& alphabet = FirstAlphabet();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (alphabet.contains(ch) || !ch.isLetter()) {
+            out += ch;
+            continue;
+        }
+        switch (ch.unicode()) {
+            case 0x0153: out += QLatin1String("oe"); continue;  // œ
+            case 0x0152: out += QLatin1String("OE"); continue;  // Œ
+            case 0x00E6: out += QLatin1String("ae"); continue;  // æ
+            case 0x00C6: out += QLatin1String("AE"); continue;  // Æ
+            default: break;
+        }
+        const QString d = ch.decomposition();
+        if (ch.decompositionTag() == QChar::Canonical && !d.isEmpty() && alphabet.contains(d[0]))
+            out += d[0];
+        else
+            out += ch;
+    }
+    return out;
 }
 
 // Control characters (TAB included) in a typed name become spaces, so that a stored line
@@ -116,7 +145,7 @@ void HighScoreList::WriteLines(const QStringList& lines) const {
     if (!WriteFileAtomically(m_FileName, bytes))
         MsgBox(QStringLiteral("Le fichier des scores n'a pas pu être enregistré :") + vbCrLf + QFileInfo(m_FileName).absoluteFilePath() + vbCrLf +
                    QStringLiteral("Les scores restent affichés tant que la page des scores est ouverte, mais ils ne sont pas conservés."),
-               vbExclamation, QStringLiteral("Problème..."));
+               vbExclamation, kTitreProbleme);
 }
 
 void HighScoreList::FillScoreList(ListBox& TheList) {
@@ -126,12 +155,13 @@ void HighScoreList::FillScoreList(ListBox& TheList) {
     m_Unreadable = false;
 
     QFile f(m_FileName);
-    bool rebuild = true;
-    if (QFileInfo::exists(m_FileName)) {
+    // Only a missing file is made anew. One that holds fewer lines than the table is read as
+    // it is (its missing places empty), so that a short or cut file never loses its scores.
+    const bool rebuild = !QFileInfo::exists(m_FileName);
+    if (!rebuild) {
         if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray head = f.read(kCountedBytes);
-            if (f.error() == QFileDevice::NoError) rebuild = CountLines(QString::fromLatin1(head)) < m_ListCount;
-            else m_Unreadable = true;
+            f.read(kCountedBytes);
+            if (f.error() != QFileDevice::NoError) m_Unreadable = true;
         } else {
             m_Unreadable = true;
         }
@@ -141,7 +171,7 @@ void HighScoreList::FillScoreList(ListBox& TheList) {
         // Keep the file as it is: the page shows empty places and adds no score to the file.
         MsgBox(QStringLiteral("Le fichier des scores ne peut pas être lu :") + vbCrLf + QFileInfo(m_FileName).absoluteFilePath() + vbCrLf +
                    QStringLiteral("Il est laissé tel quel : les nouveaux scores ne seront pas enregistrés."),
-               vbExclamation, QStringLiteral("Problème..."));
+               vbExclamation, kTitreProbleme);
         for (int i = 1; i <= m_ListCount; ++i)
             TheList.AddItem(QString::number(i) + QStringLiteral(". ") + PadName(QString(), TheList) + m_Separator + kEmptyScore);
         return;
@@ -182,7 +212,7 @@ bool HighScoreList::AddHighScore(ListBox& TheList, const QString& PName, int32_t
     if (m_FileName.isEmpty()) m_FileName = AppFolder() + QStringLiteral("Sl.tmb");
     if (!m_Unreadable) {
         QStringList lines;
-        for (int i = 0; i < m_ListCount; ++i) lines << ScrambleText(ItemEntry(TheList.List(i)));
+        for (int i = 0; i < m_ListCount; ++i) lines << ScrambleText(UnaccentedForFile(ItemEntry(TheList.List(i))));
         WriteLines(lines);
     }
     return true;

@@ -4,10 +4,12 @@
 // A list item reads "<rank>. <name widened with spaces><TAB><score>". Each line of the file
 // is "<name><TAB><score>" scrambled character by character through two alphabets that pair
 // every character with a partner, so one routine both scrambles and unscrambles; characters
-// outside the alphabets are dropped. The file is 8-bit Latin-1 text with CR LF line ends.
+// outside the alphabets are dropped; letters that the alphabets lack lose their accents
+// first. The file is 8-bit Latin-1 text with CR LF line ends.
 //
 // The file is replaced only by a complete new copy, and a file that exists but cannot be
-// read is never replaced. Damaged lines count as empty places.
+// read is never replaced. Damaged lines, and the places past the end of a short file, count
+// as empty places.
 #pragma once
 
 #include <QString>
@@ -18,7 +20,7 @@ class ListBox;
 class HighScoreList {
 public:
     // Appends one item per entry to TheList: read from the file, or (when the file is
-    // missing or holds too few lines) 100 empty places at -10, written anew to the file.
+    // missing) 100 empty places at -10, written anew to the file.
     void FillScoreList(ListBox& TheList);
     void SetSeparator(const QString& NewString) { m_Separator = NewString; }
     void SetListCount(int16_t NumPeople) { m_ListCount = NumPeople; }

@@ -5,13 +5,13 @@
 #include "platform/picture/respicture.h"
 #include "shell/form_fond.h"
 #include "shell/form_sommaire.h"
+#include "shell/messages.h"
 #include "shell/page_turn.h"
 #include "shell/settings_file.h"
 #include "sound/form_bruitage.h"
 
 namespace {
 enum { kMusic, kFond, kPage, kFaux, kReponse, kPiano, kReverb, kPoints, kTemps, kErreur, kTambrel, kQuestion };
-const QString kProbleme = QStringLiteral("Problème...");
 }  // namespace
 
 Form_parametre_t::Form_parametre_t() : Form("Form_parametre") {
@@ -75,7 +75,7 @@ QStringList LoadSettingsOrDefaults() {
     if (auto values = ReadSettingsFile()) return *values;
     MsgBox(QStringLiteral("Le fichier des paramètres parametre.tmb est absent ou ne contient pas les douze paramètres.") + vbCrLf +
                QStringLiteral("Les paramètres par défaut (le premier choix de chaque paramètre) sont utilisés et enregistrés dans ce fichier."),
-           vbExclamation, kProbleme);
+           vbExclamation, kTitreProbleme);
     const QStringList defaults = DefaultSettings();
     WriteSettingsValues(defaults);
     return defaults;
@@ -142,10 +142,7 @@ void Form_parametre_t::PianoCheck() {
         Label_piano.setCaption(QStringLiteral("1"));
         return;
     }
-    MsgBox(QStringLiteral("Impossible de charger le son du piano réaliste.") + vbCrLf +
-               QStringLiteral("Vérifiez que le fichier piano.dls se trouve dans le même dossier que le programme brevan.exe.") + vbCrLf +
-               QStringLiteral("Si vous ne possédez pas ce fichier, vous pouvez le télécharger gratuitement sur le site Web de Tambrel."),
-           vbInformation, kProbleme);
+    MsgBox(MessagePiano(), vbInformation, kTitreProbleme);
     Option_piano[0].setValue(true);
 }
 

@@ -1,13 +1,8 @@
 #include "sound/form_bruitage.h"
 
 #include "shell/form_parametre.h"
+#include "shell/messages.h"
 #include "shell/settings_file.h"
-
-namespace {
-
-const QString kTitre = QStringLiteral("Problème...");
-
-}  // namespace
 
 Form_bruitage_t::Form_bruitage_t() : Form("Form_bruitage") {
     setFrame(Frame::Sizable);
@@ -31,7 +26,7 @@ void Form_bruitage_t::Form_Load() {
     }
     if (!ok)
         MsgBox(QStringLiteral("Impossible d'initialiser DirectMusic!") + vbCrLf + QStringLiteral("Installez DirectX 8 pour corriger cette erreur."), vbInformation,
-               kTitre);
+               kTitreProbleme);
 }
 
 void Form_bruitage_t::Form_Unload() {
@@ -49,7 +44,8 @@ void Form_bruitage_t::Command_stop_Click() {
 
 bool Form_bruitage_t::Form_bruitage_appliquer_volume() {
     const auto v = ToWholeNumber(Text_volume.Text());
-    return v && performance_->SetMasterVolume(*v);
+    // No performance after a start failure: nothing to set.
+    return v && performance_ && performance_->SetMasterVolume(*v);
 }
 
 void Form_bruitage_t::Jouer(Effet e) {
@@ -77,7 +73,7 @@ void Form_bruitage_t::Echec(Effet e) {
         "Impossible d'entendre un son lorsque la réponse donnée est correcte.",
     };
     MsgBox(QString::fromUtf8(kLine[int(e)]) + vbCrLf + QStringLiteral("La section audio de la page Paramétrages a été modifiée pour que cette erreur ne se renouvelle plus."),
-           vbInformation, kTitre);
+           vbInformation, kTitreProbleme);
     auto& p = *Form_parametre;
     switch (e) {
         case Effet::Page:

@@ -3,12 +3,7 @@
 #include <string_view>
 
 #include "shell/form_parametre.h"
-
-namespace {
-
-const QString kTitre = QStringLiteral("Problème...");
-
-}  // namespace
+#include "shell/messages.h"
 
 MusicPlayerState& Form_music_etat() {
     // Never destroyed: a performance may still feed the output while the process ends.
@@ -100,8 +95,9 @@ bool Form_music_t::Form_music_preparer_segment() {
 
 bool Form_music_t::Form_music_appliquer_volume() {
     const auto v = ToWholeNumber(Text_volume.Text());
-    if (!v) return false;
-    return Form_music_etat().performance->SetMasterVolume(*v);
+    // No performance before the first request or after a start failure: nothing to set.
+    const auto& performance = Form_music_etat().performance;
+    return v && performance && performance->SetMasterVolume(*v);
 }
 
 Form_music_t::Lookup Form_music_t::JouerGroupe(const char* key) {
@@ -134,20 +130,17 @@ Form_music_t::Lookup Form_music_t::Jouer(const brevan::PieceRow& row) {
 
 void Form_music_t::EchecDemarrage() {
     MsgBox(QStringLiteral("Impossible d'initialiser DirectMusic!") + vbCrLf + QStringLiteral("Pour entendre les musiques, installez directX 8."), vbInformation,
-           kTitre);
+           kTitreProbleme);
     Unload(Form_music);
 }
 
 void Form_music_t::EchecPiano() {
-    MsgBox(QStringLiteral("Impossible de charger le son du piano réaliste.") + vbCrLf +
-               QStringLiteral("Vérifiez que le fichier piano.dls se trouve dans le même dossier que le programme brevan.exe.") + vbCrLf +
-               QStringLiteral("Si vous ne possédez pas ce fichier, vous pouvez le télécharger gratuitement sur le site Web de Tambrel."),
-           vbInformation, kTitre);
+    MsgBox(MessagePiano(), vbInformation, kTitreProbleme);
     Form_parametre->Option_piano[0].setValue(true);
 }
 
 void Form_music_t::EchecLecture() {
-    MsgBox(QStringLiteral("Impossible de lire les fichiers MIDI."), vbInformation, kTitre);
+    MsgBox(QStringLiteral("Impossible de lire les fichiers MIDI."), vbInformation, kTitreProbleme);
     Form_parametre->Label_music.setCaption(QStringLiteral("stop"));
     Unload(Form_music);
 }

@@ -193,3 +193,73 @@ TEST_F(EndToEnd, CloseEntryEndsTheProgramWithinASecondWithEveryWindowGone) {
     EXPECT_EQ(*status, 0) << p.log();
     for (const auto& w : desktop_->windows()) EXPECT_TRUE(w.role.empty()) << "window " << w.role << " is left";
 }
+
+namespace {
+
+// Pixels of a rectangle that differ between two screenshots.
+int PixelsChanged(const QImage& a, const QImage& b, QRect r, int tolerance = 60) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > tolerance) ++n;
+        }
+    return n;
+}
+
+constexpr At kMenuJeu1{"Form_sommaire", 6720 + 600, 3060 + 180};
+constexpr At kJeu1Chrono{"Form_jeu1", 8880 + 250, 4440 + 150};
+constexpr At kJeu1Jouer{"Form_jeu1", 8400 + 900, 6120 + 690};
+
+}  // namespace
+
+// A one-player game on the real clock: with the clock value 200 the metronome beats faster
+// and faster for about 28 seconds, then the question ends by itself with its answer, the
+// keyboard gone and the next-composer image offered.
+TEST_F(EndToEnd, AQuestionOfAOnePlayerGameRunsOutOfTimeOnTheRealClock) {
+    Program& p = program(Settings("stop", "non", "non"));
+    startAndWaitForMenu(p);
+    click(p, kMenuJeu1);
+    ASSERT_TRUE(desktop_->waitMapped("Form_jeu1", kShow)) << p.log();
+    desktop_->settle(300);
+    // The clock value typed in place: a click shows the box, Enter keeps the value.
+    click(p, kJeu1Chrono);
+    desktop_->settle(300);
+    click(p, kJeu1Chrono);
+    desktop_->key("End");
+    for (int i = 0; i < 3; ++i) desktop_->key("BackSpace");
+    desktop_->type("200");
+    desktop_->key("Return");
+    desktop_->settle(300);
+    desktop_->saveScreenshot("setup");
+
+    click(p, kJeu1Jouer);
+    ASSERT_TRUE(desktop_->waitMapped("Form_portraits", kShow)) << p.log();
+    const auto t0 = std::chrono::steady_clock::now();
+    desktop_->settle(500);
+    const QImage debut = desktop_->screenshot();
+    desktop_->saveScreenshot("question");
+    const auto [qx, qy] = p.at("Form_portraits", 0, 0);
+    const QRect suite(qx + 648, qy + 481, 81, 100);  // Command_suite
+    const QRect clavier(qx + 88, qy + 530, 26 * 24, 23);  // the letter buttons
+    const QRect temps(qx + 2280 / 15, qy + 5760 / 15, 146, 60);  // the time left and its bar
+
+    // The clock moves while the question runs.
+    desktop_->settle(3000);
+    EXPECT_GT(PixelsChanged(debut, desktop_->screenshot(), temps), 20) << "the time shown does not change";
+
+    QImage fin;
+    const bool fini = desktop_->waitFor(
+        [&] {
+            fin = desktop_->screenshot();
+            return PixelsChanged(debut, fin, suite) > 500;
+        },
+        90s);
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    desktop_->saveScreenshot("answer");
+    ASSERT_TRUE(fini) << "the next-composer image never came\n" << p.log();
+    // 28.4 s of intervals at the nominal rate; the system may lengthen the short ones.
+    EXPECT_GT(secondes, 27.0);
+    EXPECT_GT(PixelsChanged(debut, fin, clavier), 1000) << "the letter buttons are still there";
+    EXPECT_TRUE(p.running());
+}

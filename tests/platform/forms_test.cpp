@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <clocale>
+#include <cmath>
 
 #include "platform/forms/controls.h"
 #include "testing.h"
@@ -321,6 +323,7 @@ TEST_F(Forms, MouseMoveOverTheBareWindowOnly) {
 }
 
 TEST_F(Forms, TimerIntervalZeroGivesNoTicks) {
+    Timer::SetManualClock(false);
     auto& f = *Form_exemple;
     f.Timer1.setInterval(0);
     f.Timer1.setEnabled(true);
@@ -335,6 +338,108 @@ TEST_F(Forms, TimerIntervalZeroGivesNoTicks) {
     g_log.clear();
     for (int i = 0; i < 20; ++i) DoEvents();
     EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(Forms, ManualClockTicksOnlyOnTickAndTickActsAsTheClockWould) {
+    ASSERT_TRUE(Timer::ManualClock());  // the tests' default
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1);
+    f.Timer1.setEnabled(true);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50) DoEvents();
+    EXPECT_TRUE(g_log.empty());
+    f.Timer1.Tick();
+    EXPECT_EQ(g_log, std::vector<std::string>{"Timer1_Timer"});
+
+    struct Case {
+        bool enabled;
+        int interval;
+        int ticks;
+    };
+    for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0}, Case{true, 0, 0}, Case{false, 0, 0}}) {
+        g_log.clear();
+        f.Timer1.setInterval(c.interval);
+        f.Timer1.setEnabled(c.enabled);
+        f.Timer1.Tick();
+        EXPECT_EQ(int(g_log.size()), c.ticks) << "enabled " << c.enabled << ", interval " << c.interval;
+    }
+}
+
+namespace {
+// A click whose message box lets the clock tick twice; `after` runs once the box is answered.
+void ClickWithTicksInItsBox(const std::function<void()>& after) {
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1000);
+    f.Timer1.setEnabled(true);
+    SetMsgBoxHandler([&f](const MsgBoxCall&) {
+        f.Timer1.Tick();
+        f.Timer1.Tick();
+        g_log.push_back("box answered");
+        return vbOK;
+    });
+    f.Label_titre.Click = [&after] {
+        g_log.push_back("click");
+        MsgBox("Problème");
+        if (after) after();
+        g_log.push_back("click done");
+    };
+    Form_exemple.Show();
+    UserClick(f.Label_titre);
+}
+}  // namespace
+
+TEST_F(Forms, TickDueInsideAnActionRunsOnceAfterIt) {
+    ClickWithTicksInItsBox(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"click", "box answered", "click done", "Timer1_Timer"}));
+    g_log.clear();
+    // Also a press from code inside a user's click: the tick waits for the outermost action.
+    auto& f = *Form_exemple;
+    f.Command_cache.Click = [&f] {
+        f.Timer1.Tick();
+        g_log.push_back("press");
+    };
+    f.Label_titre.Click = [&f] {
+        f.Command_cache.setValue(true);
+        g_log.push_back("click done");
+    };
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"press", "click done", "Timer1_Timer"}));
+}
+
+TEST_F(Forms, HeldTickDroppedWhenTheActionStopsTheTimer) {
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+    };
+    const Case cases[] = {
+        {"disabled", [] { Form_exemple->Timer1.setEnabled(false); }},
+        {"interval 0", [] { Form_exemple->Timer1.setInterval(0); }},
+        {"window unloaded", [] { Unload(Form_exemple); }},
+    };
+    for (const Case& c : cases) {
+        g_log.clear();
+        ClickWithTicksInItsBox(c.after);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"click", "box answered", "click done"})) << c.what;
+        UnloadAllForms();
+    }
+}
+
+TEST_F(Forms, RealClockPausesWhileAnActionRuns) {
+    Timer::SetManualClock(false);
+    auto& f = *Form_exemple;
+    f.Timer1.setInterval(1);
+    f.Timer1.setEnabled(true);
+    // The action lets events run for a while (as a message box's own loop does).
+    f.Label_titre.Click = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 100) DoEvents();
+        g_log.push_back("click done");
+    };
+    Form_exemple.Show();
+    UserClick(f.Label_titre);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"click done", "Timer1_Timer"}));
 }
 
 TEST_F(Forms, ShowHideAndFront) {
@@ -440,6 +545,20 @@ TEST(Services, MessageBoxSeamRecordsLinesIconAndTitle) {
     EXPECT_EQ(MsgBoxes()[0].lines(), (QStringList{"Ligne un", "Ligne deux"}));
 }
 
+TEST(Services, DrawsAmongNItemsStayInsideTheList) {
+    // A source may give exactly 1.0 (a test's, or a standard library's known fault).
+    struct Case {
+        double rnd;
+        int n, from0;
+    };
+    for (const Case c : {Case{0.0, 5, 0}, Case{0.5, 5, 2}, Case{0.999999, 5, 4}, Case{1.0, 5, 4}, Case{1.0, 1, 0}, Case{0.7, 0, 0}}) {
+        FeedRnd({c.rnd, c.rnd});
+        EXPECT_EQ(RndFrom0(c.n), c.from0) << c.rnd << " among " << c.n;
+        EXPECT_EQ(RndFrom1(c.n), c.from0 + 1) << c.rnd << " among " << c.n;
+        EXPECT_EQ(RndLeft(), 0) << "one draw each: " << c.rnd << " among " << c.n;
+    }
+}
+
 TEST(Services, RandomDrawsAreFedOrUniform) {
     FeedRnd({0.25, 0.75});
     EXPECT_EQ(Rnd(), 0.25);
@@ -470,10 +589,93 @@ TEST(Services, NumberConversions) {
         {"", 0, std::nullopt},  {"2.5", 2.5, 2},           {"3.5", 3.5, 4},             {"1e3", 1000, 1000},
         {"-600 ", -600, -600},  {"99999999999", 99999999999.0, std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading) << c.text;
-        EXPECT_EQ(ToWholeNumber(c.text), c.whole) << c.text;
-    }
+    const auto check = [&](const char* where) {
+        for (const auto& c : cases) {
+            EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading) << c.text << " in " << where;
+            EXPECT_EQ(ToWholeNumber(c.text), c.whole) << c.text << " in " << where;
+        }
+        EXPECT_EQ(RoundToInt32(LeadingNumber("3.5")), 4) << where;
+        EXPECT_EQ(LeadingNumber("1e999"), HUGE_VAL) << where;
+        EXPECT_EQ(LeadingNumber("-1e999"), -HUGE_VAL) << where;
+        EXPECT_EQ(LeadingNumber("1e-999"), 0.0) << where;
+    };
+    check("the C locale");
+    // The users' locale writes numbers with a decimal comma; captions are read the same way.
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr) << "fr_FR.UTF-8 is missing: scripts/deps.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    check("fr_FR.UTF-8");
+    std::setlocale(LC_NUMERIC, old.c_str());
     EXPECT_EQ(RoundToInt32(99999999999.0), INT32_MAX);
     EXPECT_EQ(RoundToInt32(-0.5), 0);
+}
+
+namespace {
+// One control of each kind that a double click treats apart.
+class Form_clics_t : public Form {
+public:
+    Form_clics_t() : Form("Form_clics") { Move(0, 0, 6000, 3000); }
+    Label Label1{this, {.r = {0, 0, 1500, 375}, .caption = "Étiquette"}};
+    Image Image1{this, {.r = {0, 600, 1500, 375}}};
+    CommandButton Command1{this, {.r = {0, 1200, 1500, 375}, .caption = "Bouton"}};
+    CheckBox Check1{this, {.r = {0, 1800, 1500, 375}}};
+    OptionButton Option1{this, {.r = {0, 2400, 1500, 375}}};
+    // Framed images of a portrait's size, stretched and not.
+    Image Image_portrait{this, {.r = {1500, 0, 232 * 15, 317 * 15}, .border = 1, .stretch = true}};
+    Image Image_fixe{this, {.r = {1500, 0, 232 * 15, 317 * 15}, .border = 1}};
+};
+inline FormRef<Form_clics_t> Form_clics;
+}  // namespace
+
+TEST_F(Forms, DoubleClickGivesTheDoubleClickActionOnLabelsAndImagesAndTwoClicksOnButtons) {
+    auto& f = *Form_clics;
+    Form_clics.Show();
+    const auto logAll = [](Control& c) {
+        c.MouseDown = [](int, int, double, double) { g_log.push_back("down"); };
+        c.MouseUp = [](int, int, double, double) { g_log.push_back("up"); };
+        c.Click = [] { g_log.push_back("click"); };
+        c.DblClick = [] { g_log.push_back("dblclick"); };
+    };
+    const std::vector<std::string> once{"down", "up", "click", "dblclick", "up"};
+    const std::vector<std::string> twice{"down", "up", "click", "down", "up", "click"};
+    struct Case {
+        const char* what;
+        Control& control;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"label", f.Label1, once}, {"image", f.Image1, once}, {"command button", f.Command1, twice}, {"check box", f.Check1, twice}, {"option button", f.Option1, twice},
+    };
+    for (const Case& c : cases) {
+        logAll(c.control);
+        g_log.clear();
+        UserDoubleClick(c.control);
+        EXPECT_EQ(g_log, c.expected) << c.what;
+    }
+    // Without a double-click action, a label's second press still never clicks again.
+    f.Label1.DblClick = nullptr;
+    g_log.clear();
+    UserDoubleClick(f.Label1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"down", "up", "click", "up"}));
+    // A check box double-clicked comes back to where it was.
+    EXPECT_EQ(f.Check1.Value(), 0);
+}
+
+TEST_F(Forms, PictureOfAnImageLiesInsideItsBorder) {
+    // A 230 x 315 picture in a 232 x 317 frame, as the quiz's portrait; every pixel tells
+    // where it comes from.
+    QImage picture(230, 315, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y % 256, 100 + (y >= 256) * 100));
+    for (const bool stretch : {true, false}) {
+        Image& image = stretch ? Form_clics->Image_portrait : Form_clics->Image_fixe;
+        image.setPicture(Picture(picture));
+        const QImage shot = image.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(232, 317));
+        EXPECT_EQ(shot.pixel(1, 1), picture.pixel(0, 0)) << "stretch " << stretch;
+        EXPECT_EQ(shot.pixel(230, 315), picture.pixel(229, 314)) << "stretch " << stretch;
+        EXPECT_EQ(shot.pixel(117, 200), picture.pixel(116, 199)) << "stretch " << stretch;  // not scaled
+        for (const QPoint frame : {QPoint(0, 0), QPoint(231, 0), QPoint(0, 316), QPoint(231, 316), QPoint(116, 0), QPoint(0, 158), QPoint(231, 158), QPoint(116, 316)})
+            EXPECT_EQ(shot.pixel(frame), qRgb(0, 0, 0)) << "stretch " << stretch << " at " << frame.x() << "," << frame.y();
+    }
 }

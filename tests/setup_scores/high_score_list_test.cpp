@@ -36,6 +36,19 @@ HighScoreList& Scores() { return Form_resultat_compositeurs->HighScores; }
 QString ItemName(const QString& item) { return item.mid(item.indexOf('.') + 2).section('\t', 0, 0); }
 QString ItemScore(const QString& item) { return item.section('\t', 1); }
 
+// File entries without the spaces that widen their names.
+QStringList Unpadded(QStringList entries) {
+    for (QString& e : entries) e = e.section('\t', 0, 0).trimmed() + '\t' + e.section('\t', 1);
+    return entries;
+}
+
+// The places first..last-1 (0-based).
+std::vector<int> Places(int first, int last) {
+    std::vector<int> v;
+    for (int i = first; i < last; ++i) v.push_back(i);
+    return v;
+}
+
 }  // namespace
 
 TEST(ScrambleText, WorkedExamplesAndDroppedCharacters) {
@@ -128,9 +141,9 @@ TEST(ScoreFile, DamagedFiles) {
         std::vector<int> emptyPlaces;  // 0-based
     };
     const Case cases[] = {
-        {"empty file", QByteArray(), true, {}},
-        {"50 lines", firstLines(50), true, {}},
-        {"98 lines", firstLines(98), true, {}},
+        {"empty file", QByteArray(), false, Places(0, 100)},
+        {"50 lines", firstLines(50), false, Places(50, 100)},
+        {"98 lines", firstLines(98), false, Places(98, 100)},
         {"99 lines: ends before the 100th", firstLines(99), false, {99}},
         {"line without TAB", withLine(2, Scramble("Sans tab 12").toLatin1() + "\r"), false, {2}},
         {"score not a number", withLine(4, Scramble("Paul\tabc").toLatin1() + "\r"), false, {4}},
@@ -159,6 +172,31 @@ TEST(ScoreFile, DamagedFiles) {
         EXPECT_TRUE(MsgBoxes().empty());
         Unload(Form_resultat_compositeurs);
     }
+}
+
+// A file cut short keeps every score it holds, and stays as it is until the next insertion.
+TEST(ScoreFile, ShortFileKeepsItsScores) {
+    TempProgramFolder dir;
+    std::vector<std::pair<QString, int>> entries{{"Anne", 90}, {"Bruno", 70}, {"Chloé", 50}, {"Denis", 30}};
+    QByteArray file = ScoreFile(entries);
+    file += kEmptyLine.repeated(94);  // 98 lines in all
+    dir.write("Sl.tmb", file);
+    ASSERT_EQ(List().ListCount(), 100);
+    const QStringList shown{"Anne", "Bruno", "Chlo", "Denis"};  // é was dropped when the file was written
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ItemName(List().List(i)).trimmed(), shown[i]);
+        EXPECT_EQ(ItemScore(List().List(i)), QString::number(entries[size_t(i)].second));
+    }
+    for (int i = 4; i < 100; ++i) EXPECT_EQ(ItemScore(List().List(i)), "-10") << i;
+    EXPECT_EQ(dir.read("Sl.tmb"), file);  // byte for byte
+    Unload(Form_resultat_compositeurs);
+    EXPECT_EQ(dir.read("Sl.tmb"), file);
+    // The next insertion writes the whole table, the old scores with it.
+    ASSERT_TRUE(Scores().AddHighScore(List(), "Emma", 60));
+    const QStringList stored = FileEntries(dir.read("Sl.tmb"));
+    ASSERT_EQ(stored.size(), 100);
+    EXPECT_EQ(Unpadded(stored.mid(0, 5)), (QStringList{"Anne\t90", "Bruno\t70", "Emma\t60", "Chlo\t50", "Denis\t30"}));
+    EXPECT_TRUE(MsgBoxes().empty());
 }
 
 TEST(ScoreFile, StoredScoreTooLargeIsClamped) {
@@ -269,14 +307,28 @@ TEST(Ranking, FullTableDropsItsLastEntry) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(List().List(i), items[i]);
 }
 
-TEST(Ranking, NamesLoseWhatTheAlphabetsLackOnlyInTheFile) {
-    TempProgramFolder dir;
-    ASSERT_EQ(List().ListCount(), 100);
-    ASSERT_TRUE(Scores().AddHighScore(List(), "Méga", 10));
-    EXPECT_EQ(ItemName(List().List(0)).trimmed(), "Méga");
-    Unload(Form_resultat_compositeurs);
-    EXPECT_EQ(ItemName(List().List(0)).trimmed(), "Mga");
-    EXPECT_TRUE(ItemName(List().List(0)).startsWith("Mga "));  // widened with spaces
+TEST(Ranking, NamesLoseTheirAccentsInTheFileAndWhatTheAlphabetsLack) {
+    struct Case {
+        QString typed, readBack;
+    };
+    const Case cases[] = {
+        {"Hélène Dupré", "Helene Dupre"},
+        {"Françoise Œuvre-cœur", "Francoise OEuvre-coeur"},
+        {"ÉÈÊËÇÎÏ éèêëçîïôöùûü", "EEEECII eeeeciioouuu"},
+        {"Ångström Ã à", "Ångstrom Ã à"},  // letters that the alphabets hold keep their accents
+        {"Zoé / <x>", "Zoe  x"},             // other characters are still dropped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        TempProgramFolder dir;
+        ASSERT_EQ(List().ListCount(), 100);
+        ASSERT_TRUE(Scores().AddHighScore(List(), c.typed, 10));
+        EXPECT_EQ(ItemName(List().List(0)).trimmed(), c.typed);  // shown as typed until the file is read again
+        EXPECT_EQ(Unpadded(FileEntries(dir.read("Sl.tmb")).mid(0, 1)), QStringList{c.readBack + "\t10"});
+        Unload(Form_resultat_compositeurs);
+        EXPECT_EQ(ItemName(List().List(0)).trimmed(), c.readBack);
+        Unload(Form_resultat_compositeurs);
+    }
 }
 
 TEST(Ranking, ControlCharactersInNamesBecomeSpaces) {

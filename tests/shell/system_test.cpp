@@ -1,6 +1,7 @@
 // The desktop services: the default browser's command, splitting a command without a shell,
 // starting a program, opening a document.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -106,16 +107,24 @@ TEST(Launch, AddressIsOneArgument) {
 }
 
 // The real starter: a program that exists starts detached; one that does not is refused quietly.
+// Its argument carries shell syntax that would leave a file behind if a shell ever read it.
 TEST(Launch, RealStarts) {
     QTemporaryDir dir;
     const QString marker = dir.path() + "/started";
+    const QString witness = dir.path() + "/shell-ran";
     const QString script = dir.path() + "/Mon Programme/prog";
-    WriteFile(script, "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n", true);
-    ASSERT_TRUE(sys::StartWithArgument(script, "un argument; rm -rf /"));
-    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QThread::msleep(10);
+    // The marker appears whole (written aside, then renamed).
+    WriteFile(script, "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + ".part' && mv '" + marker.toUtf8() + ".part' '" + marker.toUtf8() + "'\n", true);
+    const QString argument = "un argument; touch '" + witness + "' $(touch '" + witness + "')";
+    ASSERT_TRUE(sys::StartWithArgument(script, argument));
+    // A loaded machine (a sanitizer run beside others) may take long to start the child.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && waited.elapsed() < 60000) QThread::msleep(10);
     QFile f(marker);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "un argument; rm -rf /\n");
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), argument + "\n");
+    EXPECT_FALSE(QFile::exists(witness));
     EXPECT_FALSE(sys::StartWithArgument(dir.path() + "/absent", "x"));
 }
 

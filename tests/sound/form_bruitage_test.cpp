@@ -208,6 +208,7 @@ TEST(SoundEffects, WithoutAudioSubsystemOrSoundCardEveryEffectFailsAtItsFirstPre
         EXPECT_EQ(MsgBoxes()[2].lines().value(0), QString::fromUtf8(kEffects[1].firstLine));
         EXPECT_EQ(folder.read("parametre.tmb"), QByteArray("\"play\",\"oui\",\"non\",\"non\",\"oui\",\"0\",\"0\",\"oui\",\"oui\",\"oui\",\"oui\",\"oui\"\r\n"));
         Form_bruitage->Command_stop.setValue(true);  // nothing to stop: nothing happens
+        EXPECT_FALSE(Form_bruitage->Form_bruitage_appliquer_volume());  // no performance to set
         EXPECT_EQ(MsgBoxes().size(), 3u);
         UnloadAllForms();
     }

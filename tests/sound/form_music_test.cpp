@@ -276,6 +276,7 @@ TEST(MusicPlayer, WithoutAudioSubsystemARequestIsAStartFailure) {
     EXPECT_FALSE(Form_music.IsLoaded());
     EXPECT_EQ(Form_parametre->Label_music.Caption(), "play");
     Form_music->Command_stop.setValue(true);  // nothing was ever made: the stops do nothing
+    EXPECT_FALSE(Form_music->Form_music_appliquer_volume());  // nor is there a volume to set
     Request("bizet_jde01");
     EXPECT_EQ(MsgBoxes().size(), 2u);  // the same failure again, nothing else
     audio::SetMemorySubsystemAvailable(true);

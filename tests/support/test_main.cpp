@@ -20,6 +20,8 @@ class CleanSlate : public ::testing::EmptyTestEventListener {
         });
         SetRndSource(nullptr);
         App::SetPath(testing_support::BinDir());
+        // Timers tick only when a test calls Tick(); a test of the real clock turns it off.
+        Timer::SetManualClock(true);
     }
 };
 }  // namespace

@@ -185,6 +185,11 @@ private:
 class PushWidget : public Routed<QPushButton> {
 public:
     PushWidget(Control* c, QWidget* parent) : Routed<QPushButton>(c, true, parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    // The second press of a double click is a press like the first (the button's own
+    // double click would report it once more through the press handler).
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 };
 
 class CheckWidget : public Routed<QCheckBox> {
@@ -243,10 +248,15 @@ protected:
         QPainter p(this);
         const Picture& pic = img_->picture_;
         if (!pic.isNull()) {
+            // The picture lies inside the border, never under it.
+            const QRect inner = img_->BorderStyle() == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+            p.save();
+            p.setClipRect(inner);
             if (img_->stretch_)
-                p.drawPixmap(rect(), pic.pixmap());
+                p.drawPixmap(inner, pic.pixmap());
             else
-                p.drawPixmap(0, 0, pic.pixmap());
+                p.drawPixmap(inner.topLeft(), pic.pixmap());
+            p.restore();
         }
         if (img_->BorderStyle() == 1) {
             if (img_->appearance_ == 1) {
@@ -418,11 +428,14 @@ void Control::onRelease(QMouseEvent* e) {
 }
 
 void Control::onDouble(QMouseEvent* e) {
-    if (DblClick) {
-        fire(DblClick);
+    // Buttons, check boxes and options take the second press as a press of its own (two
+    // clicks). Other controls give the double-click action instead: the release that
+    // follows is a mouse up without a click.
+    if (takesTwoClicks()) {
+        onPress(e);
         return;
     }
-    onPress(e);
+    fire(DblClick);
 }
 
 void Control::onMove(QMouseEvent* e) { fireMouse(MouseMove, e); }
@@ -664,8 +677,15 @@ Line::Line(Container* parent, double x1, double y1, double x2, double y2, uint32
 
 // ---- Timer ----
 
+namespace {
+bool g_manualClock = false;
+std::vector<Timer*> g_timers;     // every timer that exists
+std::vector<Timer*> g_heldTicks;  // timers with a tick held, in the order they fell due
+}  // namespace
+
 Timer::Timer(Form* form, int interval, bool enabled) : form_(form), interval_(interval), enabled_(enabled) {
     form->addTimer(this);
+    g_timers.push_back(this);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
         QtScope q;
         Tick();
@@ -673,10 +693,16 @@ Timer::Timer(Form* form, int interval, bool enabled) : form_(form), interval_(in
     apply();
 }
 
-Timer::~Timer() { timer_.stop(); }
+Timer::~Timer() {
+    timer_.stop();
+    std::erase(g_timers, this);
+    std::erase(g_heldTicks, this);
+}
+
+bool Timer::live() const { return enabled_ && interval_ > 0 && !form_->isDead(); }
 
 void Timer::apply() {
-    if (enabled_ && interval_ > 0 && !form_->isDead())
+    if (live() && !g_manualClock)
         timer_.start(interval_);
     else
         timer_.stop();
@@ -695,6 +721,31 @@ void Timer::setEnabled(bool e) {
 void Timer::stop() { timer_.stop(); }
 
 void Timer::Tick() {
-    if (form_->isDead() || !OnTimer) return;
-    Dispatch::Run(form_, OnTimer);
+    if (!live()) return;
+    if (Dispatch::depth() > 0) {
+        if (!held_) {
+            held_ = true;
+            g_heldTicks.push_back(this);
+        }
+        return;
+    }
+    if (OnTimer) Dispatch::Run(form_, OnTimer);
 }
+
+void Timer::RunHeldTicks() {
+    // Each held tick runs as a tick of its own; one that a previous tick disabled or whose
+    // window it unloaded does nothing.
+    while (!g_heldTicks.empty() && Dispatch::depth() == 0) {
+        Timer* t = g_heldTicks.front();
+        g_heldTicks.erase(g_heldTicks.begin());
+        t->held_ = false;
+        t->Tick();
+    }
+}
+
+void Timer::SetManualClock(bool on) {
+    g_manualClock = on;
+    for (Timer* t : g_timers) t->apply();
+}
+
+bool Timer::ManualClock() { return g_manualClock; }

@@ -122,6 +122,9 @@ protected:
     void init(QWidget* w);  // takes the widget and applies the common design values
     void applyGeometry();
     virtual void userClick();  // what a click of the user does before the Click action
+    // A double click is two clicks (buttons, check boxes, options) rather than a click and
+    // the double-click action.
+    virtual bool takesTwoClicks() const { return false; }
     void fire(const std::function<void()>& f);
     void fireMouse(const std::function<void(int, int, double, double)>& f, QMouseEvent* e);
 
@@ -184,6 +187,9 @@ public:
     void setPicture(const Picture& p);
     bool windowed() const override { return true; }
 
+protected:
+    bool takesTwoClicks() const override { return true; }
+
 private:
     QString caption_;
 };
@@ -196,6 +202,7 @@ public:
     bool windowed() const override { return true; }
 
 protected:
+    bool takesTwoClicks() const override { return true; }
     void userClick() override;
 
 private:
@@ -211,6 +218,7 @@ public:
     bool windowed() const override { return true; }
 
 protected:
+    bool takesTwoClicks() const override { return true; }
     void userClick() override;
 
 private:
@@ -289,26 +297,41 @@ public:
     double X1, Y1, X2, Y2;
 };
 
-// The only timer of the program. An interval of 0 gives no ticks.
+// The only timer of the program. An interval of 0 gives no ticks. A tick never runs inside
+// another action: one that falls due while a handler runs (a click, a press from code, a
+// message box opened by one) is held, at most one per timer, and runs once the outermost
+// handler has returned, if the timer is still enabled and its window still loaded.
 class Timer {
 public:
     Timer(Form* form, int interval = 0, bool enabled = false);
     ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
     std::function<void()> OnTimer;
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool e);
     void stop();
-    // Runs one tick now (tests drive the clock without waiting).
+    // One tick now, as the clock would give it: nothing when the timer is disabled, its
+    // interval is 0 or its window is unloaded; held while a handler runs.
     void Tick();
+
+    // The manual clock (tests): while it is on, no timer runs by itself and only Tick()
+    // makes a tick happen.
+    static void SetManualClock(bool on);
+    static bool ManualClock();
+    // Runs the held ticks (the end of the outermost handler calls it).
+    static void RunHeldTicks();
 
 private:
     void apply();
+    bool live() const;
     Form* form_;
     QTimer timer_;
     int interval_;
     bool enabled_;
+    bool held_ = false;
 };
 
 // Controls that share a name and an action, told apart by their index.

@@ -96,6 +96,8 @@ void ReportUnhandled(const std::exception& e) {
 Dispatch::Dispatch() { ++g_depth; }
 Dispatch::~Dispatch() {
     --g_depth;
+    // Ticks held while handlers ran come right after the outermost one.
+    if (g_depth == 0) Timer::RunHeldTicks();
     TryFlush();
 }
 int Dispatch::depth() { return g_depth; }

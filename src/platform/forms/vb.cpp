@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -66,8 +67,9 @@ double Rnd() {
 }
 
 int RndFrom0(int n) {
+    const double r = Rnd();  // drawn also for a single item, as Int(Rnd * n) draws
     if (n <= 1) return 0;
-    return std::clamp(int(std::floor(Rnd() * n)), 0, n - 1);
+    return std::clamp(int(std::floor(r * n)), 0, n - 1);
 }
 
 int RndFrom1(int n) { return RndFrom0(n) + 1; }
@@ -117,7 +119,17 @@ double LeadingNumber(const QString& text) {
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j, ++ed;
         if (ed) end = j;
     }
-    return std::strtod(s.substr(start, end - start).c_str(), nullptr);
+    // Read with a point whatever the locale: the users' French locale has a decimal comma.
+    const char* first = s.data() + start;
+    if (*first == '+') ++first;
+    double v = 0.0;
+    if (std::from_chars(first, s.data() + end, v).ec == std::errc::result_out_of_range) {
+        // Beyond a double: infinity with the text's sign, or zero for a negative exponent.
+        const bool negative = *first == '-';
+        const bool tiny = s.find("e-", start) < end || s.find("E-", start) < end;
+        v = tiny ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
+    }
+    return v;
 }
 
 int32_t RoundToInt32(double v) {
