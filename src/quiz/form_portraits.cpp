@@ -73,6 +73,10 @@ Form_portraits_t::Form_portraits_t() : Form("Form_portraits") {
     Image_score.Click = [this] { Image_score_Click(); };
     Command_retour.Click = [this] { Command_retour_Click(); };
     Command_son.Click = [this] { Command_son_Click(); };
+    Bontons.Click = [this](int k) { Bonton_Click(k); };
+    Bontons.MouseDown = [this](int k, int, int, double, double) { Bonton_MouseDown(k); };
+    Bontons.MouseUp = [this](int k, int, int, double, double) { Bonton_MouseUp(k); };
+    Bontons.MouseMove = [this](int k, int, int, double, double) { Bonton_MouseMove(k); };
 
     // Hover looks: the image buttons light up under the pointer; the bare window surface
     // gives every button its normal picture back.
@@ -110,8 +114,3 @@ void Form_portraits_t::Command_son_Click() {
     else if (c == QLatin1String("Sans &bruitages"))
         Command_son.setCaption(QStringLiteral("Avec &bruitages"));
 }
-
-// The game flow that comes with the following steps of the quiz: each is an entry point
-// already wired to its control, and does nothing yet.
-void Form_portraits_t::Command_aide_Click() {}
-void Form_portraits_t::Metronome_stop_Click() {}

@@ -48,6 +48,12 @@ public:
     void Command_son_Click();
     void Form_MouseMove();        // the pointer over the bare window: every normal picture back
 
+    // The letter buttons, k = 0 for A .. 25 for Z: the letter played, and its looks.
+    void Bonton_Click(int k);
+    void Bonton_MouseDown(int k);
+    void Bonton_MouseUp(int k);
+    void Bonton_MouseMove(int k);
+
     // The clock of a game: the interval of Timer1 for the clock pair of a set-up page (the
     // value written in Label_chrono plus 41, or a fresh random 241..540 when Check_chrono is
     // ticked) and the random interval 241..540 alone, drawn without reseeding.

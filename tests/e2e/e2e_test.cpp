@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "desktop.h"
@@ -44,8 +42,8 @@ protected:
     void SetUp() override {
         const char* base = std::getenv("E2E_WORK");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Under CTest each build has its own folder; run by hand, each run gets one.
-        work_ = (base ? std::string(base) : "/tmp/brevan-e2e-" + std::to_string(getpid())) + "/" + info->name();
+        // The e2e folder of the build the test binary belongs to, unless E2E_WORK names another.
+        work_ = (base ? std::string(base) : e2e::BinDir() + "/../e2e") + "/" + info->name();
         fs::remove_all(work_);
         desktop_ = std::make_unique<Desktop>(work_);
     }
@@ -182,7 +180,7 @@ TEST_F(EndToEnd, CloseEntryEndsTheProgramWithinASecondWithEveryWindowGone) {
     const auto t0 = std::chrono::steady_clock::now();
     click(p, kMenuFermer);
 #ifdef BREVAN_SANITIZED
-    constexpr auto kEnd = 5s;  // a sanitizer build ends more slowly
+    constexpr auto kEnd = 20s;  // a sanitizer build scans for leaks at exit
 #else
     constexpr auto kEnd = 1s;
 #endif

@@ -311,3 +311,18 @@ TEST(PictureGenerator, WritesTheSameBytesEachRun) {
         EXPECT_EQ(da, fb.readAll()) << rel.toStdString();
     }
 }
+
+// Program folders that link to one built program read its pictures once; a program folder
+// whose executable holds other pictures reads its own.
+TEST(DesignPictures, ReadOncePerExecutableNotPerProgramFolder) {
+    const Picture first = DesignPicture("PICINVISIBLE");
+    ASSERT_FALSE(first.isNull());
+    for (int i = 0; i < 3; ++i) {
+        testing_support::TempProgramFolder folder;
+        EXPECT_TRUE(DesignPicture("PICINVISIBLE") == first) << "decoded again in folder " << i;
+    }
+    testing_support::TempProgramFolder other;
+    QFile::remove(other.file("brevan"));
+    ASSERT_TRUE(QFile::copy(BinDir() + "/fixture_module", other.file("brevan")));
+    EXPECT_TRUE(DesignPicture("PICINVISIBLE").isNull());  // the fixture module holds no such picture
+}

@@ -3,9 +3,18 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/audio/output.h"
+#include "platform/picture/respicture.h"
+#include "platform/system/browser.h"
+#include "platform/system/launch.h"
+#include "shell/program.h"
 #include "testing.h"
 
 namespace {
+QString g_startFolder;  // the current folder when the test program started
+
+// Every seam that a test may replace goes back to the tests' default before and after each
+// test, so that tests in one process can run in any order.
 class CleanSlate : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { Reset(); }
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -20,6 +29,15 @@ class CleanSlate : public ::testing::EmptyTestEventListener {
         });
         SetRndSource(nullptr);
         App::SetPath(testing_support::BinDir());
+        QDir::setCurrent(g_startFolder);
+        sys::SetProgramStarter(nullptr);
+        sys::SetBrowserCommandSource(nullptr);
+        SetStartupMusic(nullptr);
+        ResPicture::SetDecoder(nullptr);
+        if (audio::UsingDevice()) audio::UseMemoryOutput();
+        audio::SetMemorySubsystemAvailable(true);
+        audio::SetMemoryDeviceAvailable(true);
+        audio::AcceptSilentDrivers(false);
         // Timers tick only when a test calls Tick(); a test of the real clock turns it off.
         Timer::SetManualClock(true);
     }
@@ -31,6 +49,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    g_startFolder = QDir::currentPath();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
     return RUN_ALL_TESTS();
 }

@@ -83,6 +83,9 @@ TempProgramFolder::~TempProgramFolder() {
 }
 
 void TempProgramFolder::write(const QString& name, const QByteArray& bytes) const {
+    // A new file in place of the old one: "brevan" is a link to the built program, which a
+    // write through the link would destroy.
+    QFile::remove(file(name));
     QFile f(file(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);

@@ -35,7 +35,7 @@ public:
     ~TempProgramFolder();
     QString path() const { return path_; }
     QString file(const QString& name) const { return path_ + "/" + name; }
-    void write(const QString& name, const QByteArray& bytes) const;
+    void write(const QString& name, const QByteArray& bytes) const;  // replaces the file (never writes through a link)
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
 

@@ -1,5 +1,7 @@
 #include "platform/picture/picture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 
 #include "platform/forms/vb.h"
@@ -25,13 +27,24 @@ Picture DecodePicture(const uint8_t* data, size_t size) {
 }
 
 Picture DesignPicture(const char* name) {
+    // Kept for the executable that the pictures come from, known by its real file (a link
+    // to it reads the same pictures) and its date and size. Another executable empties the
+    // cache, so that it holds one program's pictures at most.
     static QHash<QByteArray, Picture> cache;
-    const QByteArray key = App::ExePath().toUtf8() + '\n' + name;
-    auto it = cache.find(key);
+    static QByteArray module;
+    const QString exe = App::ExePath();
+    const QFileInfo info(exe);
+    const QByteArray identity = (info.exists() ? info.canonicalFilePath() : exe).toUtf8() + '\n' +
+                                QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n' + QByteArray::number(info.size());
+    if (identity != module) {
+        cache.clear();
+        module = identity;
+    }
+    auto it = cache.find(name);
     if (it != cache.end()) return *it;
     Picture pic;
-    if (auto bytes = res::ReadResource(App::ExePath().toStdString(), res::ResId::Text("DESIGN"), res::ResId::Text(name)))
+    if (auto bytes = res::ReadResource(exe.toStdString(), res::ResId::Text("DESIGN"), res::ResId::Text(name)))
         pic = DecodePicture(bytes->data(), bytes->size());
-    cache.insert(key, pic);
+    cache.insert(name, pic);
     return pic;
 }

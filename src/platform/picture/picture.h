@@ -30,5 +30,6 @@ private:
 Picture DecodePicture(const uint8_t* data, size_t size);
 
 // A design picture of the program's windows, read once from the executable (type "DESIGN")
-// and kept for the run; a null picture when it is missing.
+// and kept while the program folder holds that same executable; a null picture when it is
+// missing.
 Picture DesignPicture(const char* name);
