@@ -18,7 +18,7 @@ struct IndexEntryRow {
     const char* caption;  // name and years, as designed
     Rect r;               // twips
     IndexEntryKind kind;
-    const char* target;   // Page: the listening page's window name; Card: the composer's card data
+    const char* target;   // Page: the listening page's window name; Card: the portrait name of its card row
 };
 
 struct IndexHeadingRow {
@@ -30,8 +30,8 @@ struct IndexHeadingRow {
 std::span<const IndexEntryRow> IndexEntries(int page);
 std::span<const IndexHeadingRow> IndexHeadings(int page);
 
-// What opens an entry of each kind; the listening pages and the composer card set theirs.
-// An entry whose kind has no opener does nothing.
+// What opens an entry of each kind; the program's start-up sets both (the listening pages'
+// lookup and the composer card). An entry whose kind has no opener does nothing.
 using IndexOpener = std::function<void(const IndexEntryRow&)>;
 void SetIndexOpener(IndexEntryKind kind, IndexOpener open);
 void OpenIndexEntry(const IndexEntryRow& row);

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "index/form_alphabetique.h"
+#include "index/form_muet.h"
+#include "pages/pages.h"
 #include "platform/region/mformperso.h"
 #include "platform/system/launch.h"
 #include "quiz/form_portraits.h"
@@ -65,6 +67,10 @@ void Form_sommaire_t::Form_Unload() {
     Unload(Form_jeu_score);
     Unload(Form_jeu1);
     Unload(Form_jeu2);
+    // The desktop can raise an index page above an open card or listening page, so the close
+    // entry may be reached while they are open: without these the program would never end.
+    Unload(Form_muet);
+    for (const pages::ListeningPageEntry& page : pages::ListeningPages()) page.slot->Unload();
 }
 
 void Form_sommaire_t::Image_jeu1_Click() {

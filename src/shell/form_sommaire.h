@@ -44,3 +44,4 @@ public:
     void Label_fermer_Click();
 };
 inline FormRef<Form_sommaire_t> Form_sommaire;
+

@@ -1,5 +1,8 @@
 // The three index pages: design, load, navigation between them and back to the menu, and the
 // entries' shared look and actions.
+#include <algorithm>
+#include <set>
+
 #include "../shell/shell_testing.h"
 #include "index/form_alphabetique.h"
 #include "shell/form_sommaire.h"
@@ -191,11 +194,121 @@ TEST(IndexEntries, LookPressedLookAndActionByKind) {
     SetIndexOpener(IndexEntryKind::Card, nullptr);
 }
 
-// The real pages are ready for their rows: none yet.
-TEST(IndexEntries, PagesHoldTheirRows) {
-    for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(IndexEntries(page).empty());
-        EXPECT_TRUE(IndexHeadings(page).empty());
+// The 104 entries and the heading letters of the three pages, checked over the whole table and
+// on the built pages, with the captions that are easy to get wrong.
+TEST(IndexEntries, TheThreePagesRows) {
+    struct Page {
+        IndexPage& page;
+        int entries, pageEntries;
+        const char* letters;
+    };
+    const Page pages[] = {{*Form_alphabetique, 38, 15, "ABCDFG"}, {*Form_alphabetique2, 34, 14, "HIJKLMOP"}, {*Form_alphabetique3, 32, 11, "RSTVW"}};
+    std::set<std::string> keys, windows, portraits;
+    for (int n = 1; n <= 3; ++n) {
+        const Page& p = pages[n - 1];
+        SCOPED_TRACE(p.page.Name().toStdString());
+        const auto rows = IndexEntries(n);
+        ASSERT_EQ(int(rows.size()), p.entries);
+        EXPECT_EQ(p.page.entries.entryCount(), p.entries);
+        std::string letters;
+        for (const IndexHeadingRow& h : IndexHeadings(n)) {
+            letters += h.letter;
+            EXPECT_EQ(h.r.width, 255);
+            EXPECT_EQ(h.r.height, 375);
+        }
+        EXPECT_EQ(letters, p.letters);
+        EXPECT_EQ(p.page.entries.headingCount(), int(letters.size()));
+        int pageEntries = 0;
+        double lastLeft = 0, lastTop = -1;
+        for (const IndexEntryRow& row : rows) {
+            SCOPED_TRACE(row.key);
+            EXPECT_TRUE(keys.insert(row.key).second);
+            // The built page holds the row's caption byte for byte, at its place.
+            const Label* label = p.page.entries.entry(QString::fromUtf8(row.key));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->Caption().toUtf8(), QByteArray(row.caption));
+            EXPECT_EQ(QRectF(label->Left(), label->Top(), label->Width(), label->Height()), QRectF(row.r.left, row.r.top, row.r.width, row.r.height));
+            // Two columns, each from the top down; widths suit a caption, one or two lines high.
+            EXPECT_TRUE(row.r.left == 915 || row.r.left == 6315 || std::string(row.key) == "boccherini");
+            if (row.r.left == lastLeft || (row.r.left < 1000 && lastLeft < 1000)) {
+                EXPECT_GT(row.r.top, lastTop);
+            }
+            lastLeft = row.r.left;
+            lastTop = row.r.top;
+            EXPECT_LE(row.r.top, 7200);
+            EXPECT_GE(row.r.width, 2415);
+            EXPECT_LE(row.r.width, 4215);
+            EXPECT_TRUE(row.r.height == 375 || row.r.height == 615 || row.r.height == 315);
+            if (row.kind == IndexEntryKind::Page) {
+                ++pageEntries;
+                EXPECT_TRUE(windows.insert(row.target).second);
+                EXPECT_TRUE(QByteArray(row.target).startsWith("Form_"));
+            } else {
+                EXPECT_TRUE(portraits.insert(row.target).second);
+            }
+        }
+        EXPECT_EQ(pageEntries, p.pageEntries);
     }
-    EXPECT_EQ(Form_alphabetique->entries.entryCount(), 0);
+    EXPECT_EQ(keys.size(), 104u);
+    EXPECT_EQ(windows.size(), 40u);
+    EXPECT_EQ(portraits.size(), 64u);
+
+    // The named cases: targets that are not the key, heights that are not 375, captions with
+    // tabs, an odd blank or a family suffix.
+    struct Case {
+        int page;
+        const char* key;
+        const char* caption;
+        double height;
+        const char* target;
+    };
+    const Case cases[] = {
+        {1, "bizet", "Georges Bizet (1838-1875)\t\t", 315, "Form_bizet"},
+        {1, "boccherini", "Luigi Boccherini (1743-1805)", 315, "Form_boccherini"},
+        {1, "Bach_JC", "Johann Christian Bach (1735-1782)", 375, "bach_jc"},
+        {1, "Albeniz", "Isaac Albéniz (1860-1909)", 375, "Form_albeniz"},
+        {1, "fauré", "Gabriel Fauré (1845-1924)", 375, "Form_faure"},
+        {1, "despres", "Josquin Després (Vers 1440-1521)", 375, "despres"},
+        {2, "palestrina", "Giovanni Pierluigi da Palestrina (Vers 1525-1594)", 615, "palestrina"},
+        {2, "pergolesi", "Giovanni Battista Pergolesi (1710-1736)", 375, "pergolese"},
+        {2, "poulenc", "Francis Poulenc (1899- 1963)", 375, "poulenc"},
+        {3, "rimski", "Nikolaï Andréïévitch Rimski-Korsakov (1844-1908)", 615, "rimski"},
+        {3, "scarlatti", "Alessandro Scarlatti - Père (1660-1725)", 375, "scarlatti"},
+        {3, "scarlattid", "Domenico Scarlatti -Fils (1685-1757)", 375, "scarlatti_d"},
+        {3, "Szymanowski", "Karol Szymanowski (1882-1937)", 375, "szymanowski"},
+        {3, "straussjp", "Johann Strauss - Père (1804-1849)", 375, "Form_straussjp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto rows = IndexEntries(c.page);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const IndexEntryRow& r) { return std::string(r.key) == c.key; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_STREQ(row->caption, c.caption);
+        EXPECT_EQ(row->r.height, c.height);
+        EXPECT_STREQ(row->target, c.target);
+    }
+}
+
+// Heading letters look like the entries but answer nothing: no frame, no action, no pointer.
+TEST_F(Index, HeadingLettersAnswerNothing) {
+    Start();
+    std::vector<std::string> opened;
+    SetIndexOpener(IndexEntryKind::Card, [&](const IndexEntryRow& r) { opened.push_back(r.target); });
+    SetIndexOpener(IndexEntryKind::Page, [&](const IndexEntryRow& r) { opened.push_back(r.target); });
+    UserClick(Form_sommaire->Label_alphabetique);
+    effects = 0;
+    for (Control* c : Form_alphabetique->controls()) {
+        auto* heading = dynamic_cast<Label*>(c);
+        if (!heading || heading->Caption().size() != 1) continue;
+        SCOPED_TRACE(heading->Caption().toStdString());
+        EXPECT_FALSE(heading->widget()->testAttribute(Qt::WA_SetCursor));
+        UserPress(*heading, Qt::RightButton);
+        EXPECT_EQ(heading->BorderStyle(), 0);
+        UserRelease(*heading, Qt::RightButton);
+        UserClick(*heading);
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(effects, 0);
+    SetIndexOpener(IndexEntryKind::Page, nullptr);
+    SetIndexOpener(IndexEntryKind::Card, nullptr);
 }
