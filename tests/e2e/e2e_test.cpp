@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "desktop.h"
+#include "index/index_entries.h"
+#include "pages/pages.h"
 #include "score_probe.h"
 
 namespace fs = std::filesystem;
@@ -372,5 +374,59 @@ TEST_F(EndToEnd, AHighestScoreGameLostByLettersGoesToTheResultsPageOnce) {
     click(p, kQuizRetour);
     ASSERT_TRUE(desktop_->waitMapped("Form_jeu_score", kShow)) << desktop_->describe() << p.log();
     EXPECT_TRUE(desktop_->waitUnmapped("Form_portraits", kShow)) << desktop_->describe();
+    EXPECT_TRUE(p.running());
+}
+
+namespace {
+
+constexpr At kMenuCompositeurs{"Form_sommaire", 6720 + 600, 4133 + 180};
+constexpr At kRetourDePage{nullptr, 210, 3770};  // the back strip of a page, on its window
+
+// The centre of an index entry, as the index page's table places it.
+At Entree(const char* key) {
+    for (const IndexEntryRow& row : IndexEntries(1))
+        if (QString::fromUtf8(row.key) == QString::fromUtf8(key)) return {"Form_alphabetique", row.r.left + 300, row.r.top + row.r.height / 2};
+    ADD_FAILURE() << "no entry " << key;
+    return {"Form_alphabetique", 0, 0};
+}
+
+}  // namespace
+
+// The index as a listener meets it: a card entry shows its card; a page entry opens its
+// listening page, where a work label plays its piece through the sound server and a second
+// click on it stops it.
+TEST_F(EndToEnd, TheIndexShowsACardAndAListeningPageWhoseWorkPlaysAndStops) {
+    Program& p = program(Settings("stop", "non", "non"));
+    startAndWaitForMenu(p);
+    click(p, kMenuCompositeurs);
+    ASSERT_TRUE(desktop_->waitMapped("Form_alphabetique", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(300);
+    desktop_->saveScreenshot("index");
+
+    click(p, Entree("Adam"));
+    ASSERT_TRUE(desktop_->waitMapped("Form_muet", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(300);
+    desktop_->saveScreenshot("card");
+    p.clickAt("Form_muet", kRetourDePage.x, kRetourDePage.y);
+    ASSERT_TRUE(desktop_->waitUnmapped("Form_muet", kShow)) << desktop_->describe();
+
+    click(p, Entree("Albeniz"));
+    ASSERT_TRUE(desktop_->waitMapped("Form_albeniz", kShow)) << desktop_->describe() << p.log();
+    desktop_->settle(500);
+    const pages::WorkRow& work = pages::kAlbeniz.works.front();
+    const At label{"Form_albeniz", work.r.left + 200, work.r.top + 120};
+    size_t mark = desktop_->audioMark();
+    click(p, label);
+    const auto level = desktop_->waitSound(mark, -45, 30s);
+    desktop_->saveScreenshot("playing");
+    ASSERT_TRUE(level) << "the work \"" << work.caption << "\" was not heard\n" << p.log();
+    EXPECT_LT(level->clipped, 0.001);
+
+    // A second click on the marked work stops it: silence follows.
+    click(p, label);
+    desktop_->settle(1000);
+    mark = desktop_->audioMark();
+    desktop_->settle(1500);
+    EXPECT_LT(desktop_->audioSince(mark).rmsDb, -70) << "the piece goes on after its stop";
     EXPECT_TRUE(p.running());
 }
