@@ -149,5 +149,7 @@ private:
     void Debut_jeu1();
     void Debut_jeu2();
     void Debut_jeu3();
+    // Before each question: the name slots emptied and hidden, five errors allowed again.
+    void ViderLeNom();
 };
 inline FormRef<Form_portraits_t> Form_portraits;

@@ -197,13 +197,7 @@ void Form_portraits_t::Command_suite_Click() {
     }
 
     question_terminee = false;
-    for (int i = 0; i < 26; ++i) {
-        CV[i].setVisible(false);
-        CR[i].setVisible(false);
-        CR[i].setCaption(QString());
-    }
-    erreurs_restantes = 5;
-    Text_erreur.setCaption(QStringLiteral("5"));
+    ViderLeNom();
     if (vingtQuestions) {
         CluePage& page = Est(jeu, "1") ? static_cast<CluePage&>(*Form_jeu1) : static_cast<CluePage&>(*Form_jeu2);
         Timer1.setInterval(IntervalleChrono(page.Check_chrono.Value(), page.Label_chrono.Caption()));

@@ -81,13 +81,7 @@ void Form_portraits_t::Command_début_Click() {
         c->setVisible(temps);
     Metronome_stop.setVisible(!Non(Form_parametre->Label_tambrel));
 
-    for (int i = 0; i < 26; ++i) {
-        CV[i].setVisible(false);
-        CR[i].setVisible(false);
-        CR[i].setCaption(QString());
-    }
-    erreurs_restantes = 5;
-    Text_erreur.setCaption(QStringLiteral("5"));
+    ViderLeNom();
     Timer1.setEnabled(true);
     for (int k = 0; k < 26; ++k) Bontons[k].setVisible(true);
     Command1.setValue(true);
@@ -179,4 +173,14 @@ void Form_portraits_t::Debut_jeu3() {
     Label_score_joueur3.setVisible(points);
     Randomize();
     Timer1.setInterval(TirageChrono());
+}
+
+void Form_portraits_t::ViderLeNom() {
+    for (int i = 0; i < 26; ++i) {
+        CV[i].setVisible(false);
+        CR[i].setVisible(false);
+        CR[i].setCaption(QString());
+    }
+    erreurs_restantes = 5;
+    Text_erreur.setCaption(QStringLiteral("5"));
 }

@@ -109,41 +109,6 @@ TEST_F(RecordTest, GounodDrawsEachOfItsFourteenPieces) {
               QString::fromUtf8("Il a composé l'opéra Mireille. La première représentation a eu lieu à Paris le 19 mars 1864."));
 }
 
-TEST_F(RecordTest, LaterLayoutsWithHyphensAndApostrophes) {
-    struct Cas {
-        const char* cle;
-        const char* forme;
-        int debut;
-        const char* texte;
-        const char* drapeaux;
-    };
-    const Cas cas[] = {
-        {"gossec", "0", 2, "FRANCOIS-JOSEPH GOSSEC", "ACEFGHIJNOPRS"},  // "-" at 10, 17 untouched
-        {"lully", "0", 3, "JEAN-BAPTISTE LULLY", "ABEIJLNPSTUY"},      // "-" at 7, 16 untouched
-        {"mehul", "0", 3, "ETIENNE-NICOLAS MEHUL", "ACEHILMNOSTU"},    // "-" at 10, 18 untouched
-        {"indy", "0", 6, "VINCENT D'INDY", "CDEINTVY"},                 // "'" at 15: no blank, no flag
-        {"indy", "1", 11, "INDY", "DINY"},
-        {"rameau", "0", 2, "JEAN-PHILIPPE RAMEAU", "AEHIJLMNPRU"},
-        {"rimski", "0", 1, "NIKOLAI RIMSKI-KORSAKOV", "AIKLMNORSV"},
-        {"rimski", "1", 5, "RIMSKI-KORSAKOV", "AIKMORSV"},
-        {"rousseau", "0", 2, "JEAN-JACQUES ROUSSEAU", "ACEJNOQRSU"},
-        {"saintsaens", "0", 3, "CAMILLE SAINT-SAENS", "ACEILMNST"},
-        {"saintsaens", "1", 8, "SAINT-SAENS", "AEINST"},
-        {"villalobos", "0", 4, "HEITOR VILLA-LOBOS", "ABEHILORSTV"},
-        {"villalobos", "1", 8, "VILLA-LOBOS", "ABILOSV"},
-        {"gluck", "0", 0, "CHRISTOPH WILLIBALD GLUCK", "ABCDGHIKLOPRSTUW"},  // slots 0..24
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.cle) + " " + c.forme);
-        NouvelleQuestion();
-        Form_portraits->Label_check_nom.setCaption(c.forme);
-        Tirages tirages({}, 0.0);
-        Module_compositeurs_appeler(c.cle);
-        AttendreNom(c.debut, c.texte);
-        EXPECT_EQ(DrapeauxVisibles(), c.drapeaux);
-    }
-}
-
 // Johann Strauss father and son lay the same names: only the key tells them apart.
 TEST_F(RecordTest, TheTwoJohannStraussLayTheSameNames) {
     auto& f = *Form_portraits;

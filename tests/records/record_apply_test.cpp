@@ -39,6 +39,7 @@ TEST_F(RecordTest, AdamDrawsNothingAndLaysItsFullNameWithTheHyphenShownAtOnce) {
     EXPECT_TRUE(presses.empty());
 }
 
+// Names with "-" and "'", start slots off the centre, names that reach slot 0 or 25.
 TEST_F(RecordTest, EachLayoutStartsAtItsOwnSlotAndShowsTheFlagsOfItsLettersOnly) {
     struct Cas {
         const char* cle;
@@ -54,13 +55,27 @@ TEST_F(RecordTest, EachLayoutStartsAtItsOwnSlotAndShowsTheFlagsOfItsLettersOnly)
         {"boieldieu", "0", 0, "FRANCOIS ADRIEN BOIELDIEU", "ABCDEFILNORSU"},
         {"charpentier", "1", 10, "CHARPENTIER", "ACEHINPRT"},  // three slots right of centre
         {"bartok", "0", 8, "BELA BARTOK", "ABEKLORT"},
+        {"gossec", "0", 2, "FRANCOIS-JOSEPH GOSSEC", "ACEFGHIJNOPRS"},  // "-" at 10, 17 untouched
+        {"lully", "0", 3, "JEAN-BAPTISTE LULLY", "ABEIJLNPSTUY"},      // "-" at 7, 16 untouched
+        {"mehul", "0", 3, "ETIENNE-NICOLAS MEHUL", "ACEHILMNOSTU"},    // "-" at 10, 18 untouched
+        {"indy", "0", 6, "VINCENT D'INDY", "CDEINTVY"},                 // "'" at 15: no blank, no flag
+        {"indy", "1", 11, "INDY", "DINY"},
+        {"rameau", "0", 2, "JEAN-PHILIPPE RAMEAU", "AEHIJLMNPRU"},
+        {"rimski", "0", 1, "NIKOLAI RIMSKI-KORSAKOV", "AIKLMNORSV"},
+        {"rimski", "1", 5, "RIMSKI-KORSAKOV", "AIKMORSV"},
+        {"rousseau", "0", 2, "JEAN-JACQUES ROUSSEAU", "ACEJNOQRSU"},
+        {"saintsaens", "0", 3, "CAMILLE SAINT-SAENS", "ACEILMNST"},
+        {"saintsaens", "1", 8, "SAINT-SAENS", "AEINST"},
+        {"villalobos", "0", 4, "HEITOR VILLA-LOBOS", "ABEHILORSTV"},
+        {"villalobos", "1", 8, "VILLA-LOBOS", "ABILOSV"},
+        {"gluck", "0", 0, "CHRISTOPH WILLIBALD GLUCK", "ABCDGHIKLOPRSTUW"},  // slots 0..24
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.cle) + " " + c.forme);
         NouvelleQuestion();
         Form_portraits->Label_check_nom.setCaption(c.forme);
         Tirages tirages({}, 0.0);
-        Module_compositeurs_appliquer_fiche(Fiche(c.cle));
+        Module_compositeurs_appeler(c.cle);
         AttendreNom(c.debut, c.texte);
         EXPECT_EQ(DrapeauxVisibles(), c.drapeaux);
     }
