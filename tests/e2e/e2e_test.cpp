@@ -329,8 +329,11 @@ TEST_F(EndToEnd, AHighestScoreGameLostByLettersGoesToTheResultsPageOnce) {
     ASSERT_TRUE(desktop_->waitMapped("Form_portraits", kShow)) << desktop_->describe() << p.log();
     desktop_->settle(800);
     const auto [qx, qy] = p.at("Form_portraits", 0, 0);
-    const QRect score(qx + 648, qy + 17, 81, 100);   // Image_score, shown when the game ends
-    const QRect suite(qx + 648, qy + 481, 81, 100);  // Command_suite, shown when a name is found
+    // Regions that only the end of the game and a name found change: the question's title
+    // ("Question n° 1", then "FIN DU JEU") and the arrow of Command_suite, above the letter
+    // buttons, whose hiding must not count.
+    const QRect score(qx + 136, qy + 72, 153, 25);
+    const QRect suite(qx + 660, qy + 505, 50, 22);
     QImage question = desktop_->screenshot();
     desktop_->saveScreenshot("question");
 
@@ -341,11 +344,11 @@ TEST_F(EndToEnd, AHighestScoreGameLostByLettersGoesToTheResultsPageOnce) {
         for (char c : ordre) {
             click(p, Lettre(c - 'A'));
             const QImage now = desktop_->screenshot();
-            if (PixelsChanged(question, now, score) > 500) {
+            if (PixelsChanged(question, now, score) > 100) {
                 fini = true;
                 break;
             }
-            if (PixelsChanged(question, now, suite) > 500) {
+            if (PixelsChanged(question, now, suite) > 60) {
                 click(p, kQuizSuite);
                 desktop_->settle(800);
                 question = desktop_->screenshot();
