@@ -276,14 +276,14 @@ void PlayOpening(Ctx& cx, const Opening& o, Ens ens, const Cfg* cfg) {
     const ParsedOpening po = ParseOpening(o);
     Song& S = cx.song;
     Rng& r = cx.rng;
-    ThemeSpec spec;
-    spec.key = po.key;
-    spec.meter = po.meter;
+    ThemeSpec wanted;
+    wanted.key = po.key;
+    wanted.meter = po.meter;
     std::string harmony;
     for (int i = 0; i < po.bars; ++i)
         harmony += (i ? " | " : "") + (po.harmony.empty() ? std::string(po.key.minor ? "i" : "I") : po.harmony[size_t(i)]);
-    spec.phrases = {harmony};
-    Theme th = MakeHarmony(spec);
+    wanted.phrases = {harmony};
+    Theme th = MakeHarmony(wanted);
     th.mel = po.melody;
     Layout L;
     Section s;
